@@ -1,0 +1,179 @@
+/*
+ * linked_list: a doubly linked list of caller-owned text items.
+ *
+ * A list is one head node followed by zero or more data nodes, linked both
+ * ways. The head is the one node without a predecessor and holds position 0;
+ * the data nodes hold positions 1 to n in chain order, stored in the nodes and
+ * kept consecutive by every operation that links or unlinks a node. Any node
+ * of a list stands for the whole list: whole-list operations first walk back
+ * to the head, so they may be handed the head or any data node.
+ *
+ * Ownership: the library owns the nodes (one malloc block each, released with
+ * free by list_remove and list_destroy only). Items are the caller's: the
+ * library stores and compares their pointers and never copies, reads or
+ * releases the text, except through the caller's comparison function.
+ *
+ * Failure is reported only through the result: none (NULL) from operations
+ * that return a node, 0 from list_position_of. An operation that allocates
+ * does so before it touches a link, so when malloc fails it returns NULL and
+ * every link and position is as it was. Nothing here prints, logs or stops
+ * the process, and nothing checks preconditions: node arguments must be nodes
+ * of a live list (never NULL). The library has no global state; one list must
+ * not be used by two threads at once.
+ *
+ * Costs below use n for the number of data nodes.
+ */
+#ifndef LINKED_LIST_H
+#define LINKED_LIST_H
+
+#include <stdint.h>
+
+#define LINKED_LIST_VERSION_MAJOR 1
+#define LINKED_LIST_VERSION_MINOR 0
+
+#if defined(LINKED_LIST_SHARED) && defined(_WIN32)
+#ifdef LINKED_LIST_BUILDING
+#define LINKED_LIST_API __declspec(dllexport)
+#else
+#define LINKED_LIST_API __declspec(dllimport)
+#endif
+#elif defined(LINKED_LIST_SHARED) && defined(__GNUC__)
+#define LINKED_LIST_API __attribute__((visibility("default")))
+#else
+#define LINKED_LIST_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+typedef struct list_node list_node;
+
+/* One node. The head has no prev_node, position 0 and no item. */
+struct list_node {
+  list_node* prev_node; /* NULL for the head */
+  list_node* next_node; /* NULL for the last node */
+  int32_t position;     /* 0 for the head, 1..n for the data nodes */
+  char* item;           /* the caller's text; never set in the head */
+};
+
+/* Negative when left sorts first, 0 when equal, positive when left sorts
+ * after right. */
+typedef int32_t (*list_compare_fn)(const char* left, const char* right);
+
+/* ---- Creation and release ---------------------------------------------- */
+
+/* A new empty list: its head. NULL when malloc fails, with nothing else done.
+ * O(1), one allocation. */
+LINKED_LIST_API list_node* list_create(void);
+
+/* Releases every node of the list that node belongs to, the head included,
+ * once each; the items are untouched. Every pointer into the list is invalid
+ * afterwards. O(n). */
+LINKED_LIST_API void list_destroy(list_node* node);
+
+/* ---- Navigation (nothing here changes the list) ------------------------- */
+
+/* The node's next_node: NULL after the last node. O(1). */
+LINKED_LIST_API list_node* list_next(const list_node* node);
+
+/* The node's prev_node: NULL for the head. O(1). */
+LINKED_LIST_API list_node* list_prev(const list_node* node);
+
+/* The node's item. The node must be a data node: the head holds no item.
+ * O(1). */
+LINKED_LIST_API char* list_item(const list_node* node);
+
+/* The node's stored position: 0 for the head. O(1). */
+LINKED_LIST_API int32_t list_position(const list_node* node);
+
+/* The head of the list: follows prev_node back from node. O(position). */
+LINKED_LIST_API list_node* list_head(list_node* node);
+
+/* The first data node, or NULL for an empty list. O(position of node). */
+LINKED_LIST_API list_node* list_first(list_node* node);
+
+/* The last node of the chain, found forward from node itself; the head for
+ * an empty list. O(n - position of node). */
+LINKED_LIST_API list_node* list_last(list_node* node);
+
+/* The number of data nodes, counted by walking the whole list: 0 when empty.
+ * O(n). */
+LINKED_LIST_API int32_t list_count(list_node* node);
+
+/* The node holding position, searched from node toward it in one direction
+ * (backward for a lower target, forward for a higher one); NULL when no node
+ * holds it (negative, or past the last). O(distance walked). */
+LINKED_LIST_API list_node* list_seek(list_node* node, int32_t position);
+
+/* ---- Insertion (one allocation each; on failure NULL, list unchanged) --- */
+
+/* Links a new node holding item after last, with position last's plus one.
+ * last must be the last node of its list (the head of an empty list): nothing
+ * after it is looked at or renumbered. Returns the new node, or NULL when
+ * malloc fails. O(1). */
+LINKED_LIST_API list_node* list_append(list_node* last, char* item);
+
+/* Links a new node holding item in front of node, which must be a data node;
+ * the new node takes node's position and everything from node on moves up
+ * by one. Returns the new node; NULL when node is the head or malloc fails.
+ * O(n - position of node). */
+LINKED_LIST_API list_node* list_insert_before(list_node* node, char* item);
+
+/* Inserts item so that it holds position, which must already be held by a
+ * data node (1..n): the node there and all after it move up by one. Never
+ * appends. Returns the new node; NULL for position 0, a negative position,
+ * one no node holds, or when malloc fails. O(n). */
+LINKED_LIST_API list_node* list_insert_at(list_node* node, char* item,
+                                          int32_t position);
+
+/* Inserts item before the first data node that compare(item, node's item)
+ * finds sorting after it (a strictly negative result), so a new item goes
+ * after every node equal to it. Returns the new node; NULL when the list is
+ * empty, when no node sorts after item (nothing is inserted: use list_append
+ * for the tail), or when malloc fails. O(n) with up to n comparisons. */
+LINKED_LIST_API list_node* list_insert_sorted(list_node* node, char* item,
+                                              list_compare_fn compare);
+
+/* ---- Sorting ------------------------------------------------------------ */
+
+/* Sorts the data nodes into ascending order as compare sees it, stably (nodes
+ * that compare equal keep their order), by relinking the existing nodes:
+ * every node pointer keeps its item, and positions are renumbered 1..n.
+ * compare is called with an item from the earlier run as its left argument;
+ * a result of 0 or less keeps the left node first. Returns the head, even
+ * when handed a data node. Allocates nothing and cannot fail; an empty list
+ * or a single node is never compared. O(n log n) comparisons, O(1) space. */
+LINKED_LIST_API list_node* list_sort(list_node* node, list_compare_fn compare);
+
+/* ---- Search by item identity and removal -------------------------------- */
+
+/* The first data node whose item is the pointer item (identity: equal text at
+ * another address does not match), or NULL. O(n). */
+LINKED_LIST_API list_node* list_find_item(list_node* node, const char* item);
+
+/* The position of the first data node holding the pointer item, or 0 when no
+ * data node holds it (0 is the head's alone). O(n). */
+LINKED_LIST_API int32_t list_position_of(list_node* node, const char* item);
+
+/* Unlinks node, renumbers the nodes after it (each one lower) and frees it;
+ * its item is not released. Handed the head, does nothing. Any pointer to
+ * node is invalid afterwards. O(n - position of node). */
+LINKED_LIST_API void list_remove(list_node* node);
+
+/* ---- Version notice ----------------------------------------------------- */
+
+/* Shows the modal notice "Double Linked List Library Version 1.00", caption
+ * "Version", one OK button, owned by the calling thread's active window (or
+ * by none), and returns the code of the button that closed it (IDOK, 1), or
+ * 0 when it could not be shown. Blocks until the user closes it. On Windows
+ * this is a message box; elsewhere the notice appears on the controlling
+ * terminal (never on standard output or standard error) and is closed with
+ * Return; without a controlling terminal nothing is shown and 0 returned. */
+LINKED_LIST_API int32_t list_about(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* LINKED_LIST_H */

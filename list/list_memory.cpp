@@ -1,0 +1,12 @@
+/*
+ * The one place where nodes are allocated and released.
+ */
+#include <stdlib.h>
+
+#include "list_internal.h"
+
+list_node* list_node_alloc(void) {
+  return static_cast<list_node*>(malloc(sizeof(list_node)));
+}
+
+void list_node_free(list_node* node) { free(node); }

@@ -1,0 +1,39 @@
+#include "alloc_fault.h"
+
+#include <stdlib.h>
+
+#include "list_internal.h"
+
+namespace {
+long countdown = 0;
+bool fired = false;
+long requests = 0;
+long live = 0;
+} // namespace
+
+void alloc_fault_fail_at(long n) {
+  countdown = n;
+  fired = false;
+}
+
+bool alloc_fault_fired() { return fired; }
+
+long alloc_fault_requests() { return requests; }
+
+long alloc_fault_live() { return live; }
+
+list_node* list_node_alloc(void) {
+  ++requests;
+  if (countdown > 0 && --countdown == 0) {
+    fired = true;
+    return nullptr;
+  }
+  auto* node = static_cast<list_node*>(malloc(sizeof(list_node)));
+  if (node != nullptr) ++live;
+  return node;
+}
+
+void list_node_free(list_node* node) {
+  if (node != nullptr) --live;
+  free(node);
+}

@@ -1,0 +1,22 @@
+/*
+ * A counting, failing node allocator, linked in place of the library's own
+ * (list_memory.cpp) so that tests can make any chosen allocation fail and
+ * see every node that was not given back.
+ */
+#ifndef ALLOC_FAULT_H
+#define ALLOC_FAULT_H
+
+/* The n-th node allocation from now on (1 for the next) returns NULL, once;
+ * 0 cancels a pending failure. */
+void alloc_fault_fail_at(long n);
+
+/* True once the failure asked for has happened, until the next fail_at. */
+bool alloc_fault_fired();
+
+/* Node allocations requested so far, failed ones included. */
+long alloc_fault_requests();
+
+/* Nodes allocated and not yet freed. */
+long alloc_fault_live();
+
+#endif /* ALLOC_FAULT_H */
