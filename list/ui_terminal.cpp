@@ -9,23 +9,71 @@
 #include <string.h>
 #include <unistd.h>
 
-#include <string>
-
 #include "ui_services.h"
 
 namespace {
 
-bool write_all(int fd, const std::string& text) {
-  const char* p = text.data();
-  size_t left = text.size();
-  while (left > 0) {
-    ssize_t done = write(fd, p, left);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) return false;
-    p += done;
-    left -= static_cast<size_t>(done);
+/* Writes the box a piece at a time straight to the terminal, so that no
+ * buffer bounds the text and the library needs nothing of the C++ runtime.
+ * After the first failed write, the rest is skipped. */
+struct Painter {
+  int fd;
+  bool ok;
+
+  void put(const char* text, size_t length) {
+    while (ok && length > 0) {
+      ssize_t done = write(fd, text, length);
+      if (done < 0 && errno == EINTR) continue;
+      ok = done > 0;
+      if (ok) {
+        text += done;
+        length -= static_cast<size_t>(done);
+      }
+    }
   }
-  return true;
+  void put(const char* text) { put(text, strlen(text)); }
+  void repeat(char c, size_t count) {
+    while (count-- > 0) put(&c, 1);
+  }
+  /* One row of the box: indent, body, padding to the frame. The explicit CR
+   * keeps the frame straight on a terminal left in raw mode. */
+  void row(const char* body, size_t indent, size_t inner) {
+    put("|");
+    repeat(' ', indent);
+    put(body);
+    repeat(' ', inner - indent - strlen(body));
+    put("|\r\n");
+  }
+};
+
+/*
+ * +- Version ---------------------------------+
+ * |                                           |
+ * |  Double Linked List Library Version 1.00  |
+ * |                                           |
+ * |                  [ OK ]                   |
+ * +-------------------------------------------+
+ */
+bool draw(int fd, const char* caption, const char* text) {
+  static const char button[] = "[ OK ]";
+  size_t inner = strlen(text) + 4;
+  if (inner < strlen(caption) + 4) inner = strlen(caption) + 4;
+  if (inner < sizeof button + 3) inner = sizeof button + 3;
+
+  Painter p{fd, true};
+  p.put("\r\n+- ");
+  p.put(caption);
+  p.put(" ");
+  p.repeat('-', inner - strlen(caption) - 3);
+  p.put("+\r\n");
+  p.row("", 0, inner);
+  p.row(text, 2, inner);
+  p.row("", 0, inner);
+  p.row(button, (inner - (sizeof button - 1)) / 2, inner);
+  p.put("+");
+  p.repeat('-', inner);
+  p.put("+\r\n");
+  return p.ok;
 }
 
 /* Blocks until the user closes the box: Return (CR in raw mode, NL in
@@ -41,37 +89,6 @@ bool wait_for_close(int fd) {
   }
 }
 
-/*
- * +- Version ---------------------------------+
- * |                                           |
- * |  Double Linked List Library Version 1.00  |
- * |                                           |
- * |                  [ OK ]                   |
- * +-------------------------------------------+
- */
-std::string draw(const char* caption, const char* text) {
-  const std::string title = std::string(" ") + caption + " ";
-  const std::string button = "[ OK ]";
-  size_t inner = strlen(text) + 4;
-  if (inner < title.size() + 2) inner = title.size() + 2;
-  if (inner < button.size() + 4) inner = button.size() + 4;
-
-  auto line = [inner](const std::string& body, size_t indent) {
-    std::string row = "|" + std::string(indent, ' ') + body;
-    row.append(inner - indent - body.size(), ' ');
-    return row + "|\r\n";
-  };
-  std::string box = "\r\n+-" + title;
-  box.append(inner - title.size() - 1, '-');
-  box += "+\r\n";
-  box += line("", 0);
-  box += line(text, 2);
-  box += line("", 0);
-  box += line(button, (inner - button.size()) / 2);
-  box += "+" + std::string(inner, '-') + "+\r\n";
-  return box;
-}
-
 } // namespace
 
 HWND GetActiveWindow(void) { return nullptr; }
@@ -82,8 +99,7 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
   /* O_NOCTTY: showing a notice must never give the process a terminal. */
   int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty < 0) return 0;
-  int result =
-      write_all(tty, draw(caption, text)) && wait_for_close(tty) ? IDOK : 0;
+  int result = draw(tty, caption, text) && wait_for_close(tty) ? IDOK : 0;
   close(tty);
   return result;
 }
