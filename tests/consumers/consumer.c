@@ -1,0 +1,28 @@
+/* A C11 program using the installed library: builds, sorts, searches and
+ * removes, and exits 0 only when every result is what the header promises. */
+#include <linked_list.h>
+#include <string.h>
+
+#if LINKED_LIST_VERSION_MAJOR != 1 || LINKED_LIST_VERSION_MINOR != 0
+#error "the notice says version 1.00"
+#endif
+
+static int32_t by_text(const char* left, const char* right) {
+  return strcmp(left, right);
+}
+
+int main(void) {
+  char pear[] = "pear", apple[] = "apple", fig[] = "fig";
+  list_node* head = list_create();
+  if (head == NULL) return 1;
+  list_node* last = list_append(head, pear);
+  if (last == NULL || list_append(last, apple) == NULL) return 2;
+  if (list_insert_sorted(head, fig, by_text) == NULL) return 3;
+  head = list_sort(list_last(head), by_text);
+  int ok = list_count(head) == 3 && list_item(list_first(head)) == apple &&
+           list_position_of(head, fig) == 2 && list_position_of(head, pear) == 3;
+  list_remove(list_find_item(head, fig));
+  ok = ok && list_count(head) == 2 && list_position(list_last(head)) == 2;
+  list_destroy(head);
+  return ok ? 0 : 4;
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs a built tree into a fresh prefix, moves the prefix elsewhere (both
+# package descriptions must follow it), then builds and runs the consumers:
+# C++ and C through find_package, C through pkg-config, and C with the
+# project added by add_subdirectory (which must build no tests of its own).
+#   run_consumers.sh <build dir> <source dir> <work dir>
+# CC, CXX, CFLAGS, CXXFLAGS and LDFLAGS pass on to the consumers.
+set -euo pipefail
+build=$1 source=$2 work=$3
+here=$(cd "$(dirname "$0")" && pwd)
+rm -rf "$work" && mkdir -p "$work"
+
+cmake --install "$build" --prefix "$work/staged" >/dev/null
+mv "$work/staged" "$work/prefix"
+prefix=$work/prefix
+libdir=$(dirname "$(find "$prefix" -name linked_list.pc)")/..
+export LD_LIBRARY_PATH=$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+
+configure() { # name, source, extra args
+  local name=$1 src=$2
+  shift 2
+  cmake -S "$src" -B "$work/$name" -G Ninja --no-warn-unused-cli \
+    ${CC:+-DCMAKE_C_COMPILER="$CC"} ${CXX:+-DCMAKE_CXX_COMPILER="$CXX"} \
+    -DCMAKE_C_FLAGS="${CFLAGS:-}" -DCMAKE_CXX_FLAGS="${CXXFLAGS:-}" \
+    -DCMAKE_EXE_LINKER_FLAGS="${LDFLAGS:-}" "$@" >/dev/null
+  cmake --build "$work/$name" >/dev/null
+}
+
+echo "C++ through find_package"
+configure cxx "$here/cxx" -DCMAKE_PREFIX_PATH="$prefix"
+"$work/cxx/consumer"
+
+echo "C through find_package"
+configure c "$here/c" -DCMAKE_PREFIX_PATH="$prefix"
+"$work/c/consumer"
+
+echo "C through pkg-config"
+export PKG_CONFIG_PATH=$libdir/pkgconfig
+# shellcheck disable=SC2046,SC2086
+${CC:-cc} -std=c11 -Wall -Wextra -pedantic -Werror ${CFLAGS:-} \
+  $(pkg-config --cflags linked_list) "$here/consumer.c" -o "$work/pc_consumer" \
+  ${LDFLAGS:-} $(pkg-config --libs linked_list)
+"$work/pc_consumer"
+
+echo "C with add_subdirectory"
+configure subdirectory "$here/subdirectory" -DLINKED_LIST_SOURCE_DIR="$source"
+"$work/subdirectory/consumer"
+if [ -n "$(find "$work/subdirectory" -name 'list_tests*' -print -quit)" ]; then
+  echo "add_subdirectory built the project's own tests"
+  exit 1
+fi
+echo "all consumers built and ran"
