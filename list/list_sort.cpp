@@ -1,61 +1,80 @@
 /*
- * Bottom-up merge sort over the next_node chain.
+ * Stable bottom-up merge sort over the next_node chain, merging depth first.
  *
- * Each pass walks the whole chain, merging neighbouring runs of the current
- * width into runs twice as wide, until a pass makes at most one merge. Only
- * next_node is maintained while merging; the back links and the positions
- * are restored in one walk at the end. No allocation, no recursion, a few
- * cursors: the sort cannot fail.
+ * The merges are exactly those of the classic pass-by-pass bottom-up sort:
+ * aligned runs of 1, 2, 4, ... nodes merge pairwise, and the shorter runs
+ * left at the tail of the chain merge from the smallest up. Only the order
+ * differs. A pass-by-pass sort walks the whole chain once per run width,
+ * which on a long list means one trip through memory per doubling; here two
+ * runs merge as soon as both are complete, while their nodes are still in
+ * cache. The same pairs of runs meet, so the result and every comparison
+ * (which items, in which order, how many) are those of the pass-by-pass sort.
+ *
+ * Pending runs wait on a stack threaded through the prev_node of each run's
+ * first node: back links are dead while sorting and rebuilt by the final
+ * renumbering walk. The stack holds one run per set bit of the count of nodes
+ * taken so far, smallest on top, so taking a node when the count ends in t
+ * one bits makes t merges of equal-sized runs. No allocation, no recursion,
+ * no arrays: the sort cannot fail.
  */
 #include "list_internal.h"
+
+/* Merges two non-empty sorted chains; a's nodes came first in the list. */
+static list_node* merge(list_compare_fn compare, list_node* a, list_node* b) {
+  list_node* merged;
+  list_node** tail = &merged;
+  for (;;) {
+    /* if equal, take 'a' -- important for sort stability */
+    if (compare(a->item, b->item) <= 0) {
+      *tail = a;
+      tail = &a->next_node;
+      a = a->next_node;
+      if (a == nullptr) {
+        *tail = b;
+        return merged;
+      }
+    } else {
+      *tail = b;
+      tail = &b->next_node;
+      b = b->next_node;
+      if (b == nullptr) {
+        *tail = a;
+        return merged;
+      }
+    }
+  }
+}
 
 list_node* list_sort(list_node* node, list_compare_fn compare) {
   list_node* head = list_head(node);
   list_node* input = head->next_node;
   if (input == nullptr) return head;
 
-  for (int32_t width = 1;; width *= 2) {
-    list_node* output = nullptr;
-    list_node** tail = &output;
-    int32_t merges = 0;
-    list_node* left = input;
-    while (left != nullptr) {
-      ++merges;
-      list_node* right = left;
-      int32_t left_size = 0;
-      while (left_size < width && right != nullptr) {
-        ++left_size;
-        right = right->next_node;
-      }
-      int32_t right_size = width;
-      while (left_size > 0 || (right_size > 0 && right != nullptr)) {
-        list_node* take;
-        if (left_size == 0) {
-          take = right;
-          right = right->next_node;
-          --right_size;
-        } else if (right_size == 0 || right == nullptr ||
-                   compare(left->item, right->item) <= 0) {
-          /* if equal, take the left node -- important for sort stability */
-          take = left;
-          left = left->next_node;
-          --left_size;
-        } else {
-          take = right;
-          right = right->next_node;
-          --right_size;
-        }
-        *tail = take;
-        tail = &take->next_node;
-      }
-      left = right;
+  list_node* pending = nullptr;
+  uint32_t count = 0;
+  do {
+    list_node* run = input;
+    input = input->next_node;
+    run->next_node = nullptr;
+    for (uint32_t bits = count; bits & 1u; bits >>= 1) {
+      list_node* left = pending;
+      pending = left->prev_node;
+      run = merge(compare, left, run);
     }
-    *tail = nullptr;
-    input = output;
-    if (merges <= 1) break;
+    run->prev_node = pending;
+    pending = run;
+    ++count;
+  } while (input != nullptr);
+
+  /* The tail's runs, from the smallest up, as the last passes would. */
+  list_node* run = pending;
+  for (pending = run->prev_node; pending != nullptr;) {
+    list_node* left = pending;
+    pending = left->prev_node;
+    run = merge(compare, left, run);
   }
 
-  head->next_node = input;
+  head->next_node = run;
   list_renumber(head, 0);
   return head;
 }
