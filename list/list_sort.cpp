@@ -11,10 +11,10 @@
  * (which items, in which order, how many) are those of the pass-by-pass sort.
  *
  * Pending runs wait on a stack threaded through the prev_node of each run's
- * first node: back links are dead while sorting and rebuilt by the final
- * renumbering walk. The stack holds one run per set bit of the count of nodes
- * taken so far, smallest on top, so taking a node when the count ends in t
- * one bits makes t merges of equal-sized runs. No allocation, no recursion,
+ * first node: back links are dead while sorting, and the last merge rebuilds
+ * them with the positions. The stack holds one run per set bit of the count of
+ * nodes taken so far, smallest on top, so taking a node when the count ends in
+ * t one bits makes t merges of equal-sized runs. No allocation, no recursion,
  * no arrays: the sort cannot fail.
  */
 #include "list_internal.h"
@@ -45,14 +45,49 @@ static list_node* merge(list_compare_fn compare, list_node* a, list_node* b) {
   }
 }
 
+/* The last merge, which also restores what the others leave dead: every back
+ * link, from the head on, and the positions 1..n. Walking the leftover of
+ * the longer run here saves a separate walk over the whole sorted list. */
+static void merge_final(list_compare_fn compare, list_node* head, list_node* a,
+                        list_node* b) {
+  list_node* tail = head;
+  int32_t position = 0;
+  for (;;) {
+    list_node* take;
+    /* if equal, take 'a' -- important for sort stability */
+    if (compare(a->item, b->item) <= 0) {
+      take = a;
+      a = a->next_node;
+    } else {
+      take = b;
+      b = b->next_node;
+    }
+    tail->next_node = take;
+    take->prev_node = tail;
+    take->position = ++position;
+    tail = take;
+    if (a == nullptr || b == nullptr) break;
+  }
+  for (list_node* rest = a != nullptr ? a : b; rest != nullptr;
+       rest = rest->next_node) {
+    tail->next_node = rest;
+    rest->prev_node = tail;
+    rest->position = ++position;
+    tail = rest;
+  }
+}
+
 list_node* list_sort(list_node* node, list_compare_fn compare) {
   list_node* head = list_head(node);
   list_node* input = head->next_node;
   if (input == nullptr) return head;
 
+  /* Every node but the last goes onto the stack. The merges the last node
+   * would set off are the first merges of the fold below, so leaving it out
+   * changes no pair of runs, and makes the final merge always the fold's. */
   list_node* pending = nullptr;
   uint32_t count = 0;
-  do {
+  while (input->next_node != nullptr) {
     list_node* run = input;
     input = input->next_node;
     run->next_node = nullptr;
@@ -64,17 +99,20 @@ list_node* list_sort(list_node* node, list_compare_fn compare) {
     run->prev_node = pending;
     pending = run;
     ++count;
-  } while (input != nullptr);
+  }
 
-  /* The tail's runs, from the smallest up, as the last passes would. */
-  list_node* run = pending;
-  for (pending = run->prev_node; pending != nullptr;) {
+  /* The rest, from the smallest run up, as the last passes would. */
+  list_node* run = input;
+  if (pending == nullptr) { /* a single node */
+    run->prev_node = head;
+    run->position = 1;
+    return head;
+  }
+  while (pending->prev_node != nullptr) {
     list_node* left = pending;
     pending = left->prev_node;
     run = merge(compare, left, run);
   }
-
-  head->next_node = run;
-  list_renumber(head, 0);
+  merge_final(compare, head, pending, run);
   return head;
 }
