@@ -44,9 +44,8 @@ list_node* list_last(list_node* node) {
 }
 
 int32_t list_count(list_node* node) {
-  /* Counted, not read off the last node's position: a list built by appends
-   * to a node that was not the last may hold stale numbers, and the count is
-   * the caller's way to see the chain as it really is. */
+  /* Counted along the chain rather than read off the last node's number,
+   * which is right only while every append was handed the last node. */
   int32_t count = 0;
   for (const list_node* n = list_head(node)->next_node; n != nullptr;
        n = n->next_node)

@@ -19,11 +19,21 @@
  */
 #include "list_internal.h"
 
+/* Long merges wait on memory: the next node of either run is known a whole
+ * comparison before it is needed, so it is asked for then. */
+#if defined(__GNUC__)
+#define PREFETCH(node) __builtin_prefetch(node)
+#else
+#define PREFETCH(node) ((void)0)
+#endif
+
 /* Merges two non-empty sorted chains; a's nodes came first in the list. */
 static list_node* merge(list_compare_fn compare, list_node* a, list_node* b) {
   list_node* merged;
   list_node** tail = &merged;
   for (;;) {
+    PREFETCH(a->next_node);
+    PREFETCH(b->next_node);
     /* if equal, take 'a' -- important for sort stability */
     if (compare(a->item, b->item) <= 0) {
       *tail = a;
@@ -53,6 +63,8 @@ static void merge_final(list_compare_fn compare, list_node* head, list_node* a,
   list_node* tail = head;
   int32_t position = 0;
   for (;;) {
+    PREFETCH(a->next_node);
+    PREFETCH(b->next_node);
     list_node* take;
     /* if equal, take 'a' -- important for sort stability */
     if (compare(a->item, b->item) <= 0) {
