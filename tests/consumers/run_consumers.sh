@@ -22,8 +22,8 @@ configure() { # name, source, extra args
   cmake -S "$src" -B "$work/$name" -G Ninja --no-warn-unused-cli \
     ${CC:+-DCMAKE_C_COMPILER="$CC"} ${CXX:+-DCMAKE_CXX_COMPILER="$CXX"} \
     -DCMAKE_C_FLAGS="${CFLAGS:-}" -DCMAKE_CXX_FLAGS="${CXXFLAGS:-}" \
-    -DCMAKE_EXE_LINKER_FLAGS="${LDFLAGS:-}" "$@" >/dev/null
-  cmake --build "$work/$name" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="${LDFLAGS:-}" "$@"
+  cmake --build "$work/$name"
 }
 
 echo "C++ through find_package"
