@@ -27,15 +27,21 @@
 #define PREFETCH(node) ((void)0)
 #endif
 
+/* Whether the next node comes from a, the run of earlier nodes. */
+static inline bool takes_a(list_compare_fn compare, const list_node* a,
+                           const list_node* b) {
+  PREFETCH(a->next_node);
+  PREFETCH(b->next_node);
+  /* if equal, take 'a' -- important for sort stability */
+  return compare(a->item, b->item) <= 0;
+}
+
 /* Merges two non-empty sorted chains; a's nodes came first in the list. */
 static list_node* merge(list_compare_fn compare, list_node* a, list_node* b) {
   list_node* merged;
   list_node** tail = &merged;
   for (;;) {
-    PREFETCH(a->next_node);
-    PREFETCH(b->next_node);
-    /* if equal, take 'a' -- important for sort stability */
-    if (compare(a->item, b->item) <= 0) {
+    if (takes_a(compare, a, b)) {
       *tail = a;
       tail = &a->next_node;
       a = a->next_node;
@@ -55,19 +61,17 @@ static list_node* merge(list_compare_fn compare, list_node* a, list_node* b) {
   }
 }
 
-/* The last merge, which also restores what the others leave dead: every back
- * link, from the head on, and the positions 1..n. Walking the leftover of
- * the longer run here saves a separate walk over the whole sorted list. */
+/* The last merge (either run may be empty), which also restores what the
+ * others leave dead: every back link, from the head on, and the positions
+ * 1..n. Walking the leftover of the longer run here saves a separate walk
+ * over the whole sorted list. */
 static void merge_final(list_compare_fn compare, list_node* head, list_node* a,
                         list_node* b) {
   list_node* tail = head;
   int32_t position = 0;
-  for (;;) {
-    PREFETCH(a->next_node);
-    PREFETCH(b->next_node);
+  while (a != nullptr || b != nullptr) {
     list_node* take;
-    /* if equal, take 'a' -- important for sort stability */
-    if (compare(a->item, b->item) <= 0) {
+    if (b == nullptr || (a != nullptr && takes_a(compare, a, b))) {
       take = a;
       a = a->next_node;
     } else {
@@ -78,14 +82,6 @@ static void merge_final(list_compare_fn compare, list_node* head, list_node* a,
     take->prev_node = tail;
     take->position = ++position;
     tail = take;
-    if (a == nullptr || b == nullptr) break;
-  }
-  for (list_node* rest = a != nullptr ? a : b; rest != nullptr;
-       rest = rest->next_node) {
-    tail->next_node = rest;
-    rest->prev_node = tail;
-    rest->position = ++position;
-    tail = rest;
   }
 }
 
@@ -113,14 +109,10 @@ list_node* list_sort(list_node* node, list_compare_fn compare) {
     ++count;
   }
 
-  /* The rest, from the smallest run up, as the last passes would. */
+  /* The rest, from the smallest run up, as the last passes would; a single
+   * node leaves nothing pending and goes through the final merge alone. */
   list_node* run = input;
-  if (pending == nullptr) { /* a single node */
-    run->prev_node = head;
-    run->position = 1;
-    return head;
-  }
-  while (pending->prev_node != nullptr) {
+  while (pending != nullptr && pending->prev_node != nullptr) {
     list_node* left = pending;
     pending = left->prev_node;
     run = merge(compare, left, run);
