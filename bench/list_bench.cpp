@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * linked_list against std::list<char*> and GLib's GList, on the same items:
  * random 12-byte texts in one buffer, compared by a function that calls

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Medians over the benchmark rounds, the ratio table and the plot's data.
 
 usage: report.py <dir of round JSON files> <medians JSON out> <plot data out>

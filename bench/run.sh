@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmark in Release, runs it, writes the medians as JSON, prints
 # the ratio table that README shows and draws bench/sort_time.png.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sort time of random input against list size, one line per contender.
 # gnuplot -e "data='<file>'; output='<png>'" sort_time.gp
 set terminal pngcairo size 800,500 font ",11" noenhanced

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross build for 32-bit Windows consoles with Debian's MinGW-w64 i686
 # compilers (package g++-mingw-w64-i686). The -posix variants are used: the
 # win32 thread model lacks std::thread and friends, which GoogleTest needs.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the library, its header, a CMake package and a pkg-config file.
 # Both descriptions find everything relative to where they are installed.
 include(CMakePackageConfigHelpers)

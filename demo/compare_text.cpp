@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #include "compare_text.h"
 
 #include <string.h>

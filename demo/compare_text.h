@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #ifndef COMPARE_TEXT_H
 #define COMPARE_TEXT_H
 

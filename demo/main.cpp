@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * list_demo: a fixed script over eight texts that prints what each list
  * operation returns, then waits for Return. It reads no arguments and exits

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Drives a list and a plain model of it (a vector of item pointers) through
  * the same sequence of operations, chosen by the fuzzer's bytes, and checks

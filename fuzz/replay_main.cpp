@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Runs the fuzz target once on each file named on the command line, for
  * builds without libFuzzer: the corpus becomes a regression test.

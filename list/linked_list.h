@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * linked_list: a doubly linked list of caller-owned text items.
  *

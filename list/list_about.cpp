@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The version notice: the only place the library names itself or touches the
  * user interface.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Linking new nodes in. Each insertion allocates its one node before it
  * touches a link, so a failed malloc returns NULL with the list as it was.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Creation, release and navigation: everything that reads a list without
  * linking or unlinking a node, plus the renumbering walk the others share.

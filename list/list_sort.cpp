@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Stable bottom-up merge sort over the next_node chain, merging depth first.
  *

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The two user-interface services the version notice needs. On Windows they
  * are user32's own; elsewhere ui_terminal.cpp provides them with the same

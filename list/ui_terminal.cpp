@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The message box service drawn on the controlling terminal, for platforms
  * without a windowing system of their own. /dev/tty is used rather than the

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The demo ends as soon as its line arrives: it must not wait for the end of
  * input, however long the line.

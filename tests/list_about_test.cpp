@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * list_about's contract, against a recording double of the two platform
  * services it calls.

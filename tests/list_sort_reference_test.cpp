@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The library's depth-first sort against the pass-by-pass reference: the
  * same merges in another order must give the same list and the very same

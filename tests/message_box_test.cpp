@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The version notice as Windows shows it: while list_about waits in the
  * test's thread, a second thread finds the box by its caption, reads it,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A shared build exports exactly the functions its header declares, and
 # carries the major version as its SOVERSION.
 #   cmake -DLIBRARY=<file> -DHEADER=<linked_list.h> -DSONAME=<name> -P ...

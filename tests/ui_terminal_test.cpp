@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The terminal message box, on a real pseudo-terminal: the notice must
  * appear there, never on standard output or standard error, and close with

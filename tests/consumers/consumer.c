@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* A C11 program using the installed library: builds, sorts, searches and
  * removes, and exits 0 only when every result is what the header promises. */
 #include <linked_list.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs a built tree into a fresh prefix, moves the prefix elsewhere (both
 # package descriptions must follow it), then builds and runs the consumers:
 # C++ and C through find_package, C through pkg-config, and C with the

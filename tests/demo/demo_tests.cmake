@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The demo end to end: its transcript for each way the final line may come,
 # and, through list_demo_failing, the output for a failure of each of the
 # nine node allocations its script makes (the tenth run fails nothing).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs the demo once and compares its whole standard output and its exit
 # status with what is expected.
 #   cmake -DDEMO=<exe> -DINPUT=<file> -DEXPECTED=<file> [-DEMULATOR=<cmd>]

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * A counting, failing node allocator, linked in place of the library's own
  * (list_memory.cpp) so that tests can make any chosen allocation fail and

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * For a whole program under test: LINKED_LIST_FAIL_ALLOC=N makes its N-th
  * node allocation fail, and a program that ends with nodes still allocated

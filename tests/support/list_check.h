@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The one check of a whole list: links both ways, positions and items.
  */

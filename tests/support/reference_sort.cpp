@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 #include "reference_sort.h"
 
 #include "list_internal.h"

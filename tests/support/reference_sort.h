@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * The straightforward pass-by-pass bottom-up merge sort: the reference the
  * library's sort must match merge for merge.

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 // A C++ program using the installed library through find_package.
 #include <linked_list.h>
 
