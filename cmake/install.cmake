@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: MIT
-# Installs the library, its header, a CMake package and a pkg-config file.
-# Both descriptions find everything relative to where they are installed.
+#
+# Installs the library, its header, a CMake package, a pkg-config file, the
+# licence and, when it is built, the demo. Both package descriptions find
+# everything relative to where they are installed. The build tree gets a
+# package of its own too, so find_package also works against a build folder.
 include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/linked_list)
@@ -14,17 +17,24 @@ install(EXPORT linked_list_targets
   NAMESPACE linked_list::
   FILE linked_listTargets.cmake
   DESTINATION ${config_dir})
+export(EXPORT linked_list_targets
+  NAMESPACE linked_list::
+  FILE ${PROJECT_BINARY_DIR}/linked_listTargets.cmake)
+if(TARGET list_demo)
+  install(TARGETS list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-configure_package_config_file(cmake/linked_listConfig.cmake.in
-  ${CMAKE_CURRENT_BINARY_DIR}/linked_listConfig.cmake
+configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/linked_listConfig.cmake.in
+  ${PROJECT_BINARY_DIR}/linked_listConfig.cmake
   INSTALL_DESTINATION ${config_dir})
 write_basic_package_version_file(
-  ${CMAKE_CURRENT_BINARY_DIR}/linked_listConfigVersion.cmake
+  ${PROJECT_BINARY_DIR}/linked_listConfigVersion.cmake
   VERSION ${PROJECT_VERSION}
   COMPATIBILITY SameMajorVersion)
 install(FILES
-  ${CMAKE_CURRENT_BINARY_DIR}/linked_listConfig.cmake
-  ${CMAKE_CURRENT_BINARY_DIR}/linked_listConfigVersion.cmake
+  ${PROJECT_BINARY_DIR}/linked_listConfig.cmake
+  ${PROJECT_BINARY_DIR}/linked_listConfigVersion.cmake
   DESTINATION ${config_dir})
 
 file(RELATIVE_PATH pc_prefix_from_pcfiledir
@@ -38,7 +48,7 @@ if(BUILD_SHARED_LIBS)
 elseif(WIN32)
   set(pc_libs_private " -luser32")
 endif()
-configure_file(cmake/linked_list.pc.in
-  ${CMAKE_CURRENT_BINARY_DIR}/linked_list.pc @ONLY)
-install(FILES ${CMAKE_CURRENT_BINARY_DIR}/linked_list.pc
+configure_file(${PROJECT_SOURCE_DIR}/cmake/linked_list.pc.in
+  ${PROJECT_BINARY_DIR}/linked_list.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/linked_list.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

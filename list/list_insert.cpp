@@ -6,7 +6,7 @@
 #include "list_internal.h"
 
 list_node* list_append(list_node* last, char* item) {
-  list_node* node = list_node_alloc();
+  list_node* node = lnkl_node_alloc();
   if (node == nullptr) return nullptr;
   node->prev_node = last;
   node->next_node = nullptr;
@@ -19,13 +19,15 @@ list_node* list_append(list_node* last, char* item) {
 list_node* list_insert_before(list_node* node, char* item) {
   list_node* prev = node->prev_node;
   if (prev == nullptr) return nullptr; /* nothing stands before the head */
-  list_node* fresh = list_node_alloc();
+  list_node* fresh = lnkl_node_alloc();
   if (fresh == nullptr) return nullptr;
-  fresh->item = item;
+  fresh->prev_node = prev;
   fresh->next_node = node;
+  fresh->item = item;
   prev->next_node = fresh;
-  /* Sets fresh's back link and node's, and moves node and its followers up. */
-  list_renumber(prev, prev->position);
+  node->prev_node = fresh;
+  /* fresh takes node's number; node and everything after it move up. */
+  lnkl_renumber(prev, prev->position);
   return fresh;
 }
 

@@ -1,9 +1,12 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * What the list's sources share and callers never see.
+ * What the list's sources share and callers never see. Every name here
+ * carries the lnkl_ prefix: the library defines no global symbol but the
+ * public list_ functions and these, so a program is free to use any other
+ * name, list_renumber included.
  */
-#ifndef LIST_INTERNAL_H
-#define LIST_INTERNAL_H
+#ifndef LNKL_LIST_INTERNAL_H
+#define LNKL_LIST_INTERNAL_H
 
 #include "linked_list.h"
 
@@ -12,21 +15,21 @@ extern "C" {
 #endif
 
 /* One uninitialised node from malloc, or NULL. Every node of every list comes
- * from here and goes back through list_node_free, so that this pair is the
+ * from here and goes back through lnkl_node_free, so that this pair is the
  * single place where nodes meet the allocator (the tests put a counting,
  * failing pair in its stead at link time). */
-list_node* list_node_alloc(void);
-void list_node_free(list_node* node);
+list_node* lnkl_node_alloc(void);
+void lnkl_node_free(list_node* node);
 
-/* Restores the invariant from start to the end of the chain: start gets
- * position, each following node the next higher number and its back link to
- * the node before it. Nothing before start is looked at, so the list is whole
- * again whenever start already sits at the right place with that position.
- * O(nodes from start to the end). */
-void list_renumber(list_node* start, int32_t position);
+/* Gives start the number position and each node after it, along next_node
+ * to the end of the chain, the next higher number. Nothing before start is
+ * looked at, and no link is changed, so the positions are whole again
+ * whenever start already holds the right one. O(nodes from start to the
+ * end). */
+void lnkl_renumber(list_node* start, int32_t position);
 
 #ifdef __cplusplus
 }
 #endif
 
-#endif /* LIST_INTERNAL_H */
+#endif /* LNKL_LIST_INTERNAL_H */

@@ -6,8 +6,8 @@
 
 #include "list_internal.h"
 
-list_node* list_node_alloc(void) {
+list_node* lnkl_node_alloc(void) {
   return static_cast<list_node*>(malloc(sizeof(list_node)));
 }
 
-void list_node_free(list_node* node) { free(node); }
+void lnkl_node_free(list_node* node) { free(node); }

@@ -6,7 +6,7 @@
 #include "list_internal.h"
 
 list_node* list_create(void) {
-  list_node* head = list_node_alloc();
+  list_node* head = lnkl_node_alloc();
   if (head == nullptr) return nullptr;
   /* The head's item is deliberately left unset: nothing ever reads it. */
   head->prev_node = nullptr;
@@ -19,7 +19,7 @@ void list_destroy(list_node* node) {
   list_node* current = list_head(node);
   while (current != nullptr) {
     list_node* next = current->next_node;
-    list_node_free(current);
+    lnkl_node_free(current);
     current = next;
   }
 }
@@ -71,12 +71,7 @@ list_node* list_seek(list_node* node, int32_t position) {
   return node;
 }
 
-void list_renumber(list_node* start, int32_t position) {
-  start->position = position;
-  for (list_node* prev = start; prev->next_node != nullptr;) {
-    list_node* node = prev->next_node;
-    node->prev_node = prev;
-    node->position = ++position;
-    prev = node;
-  }
+void lnkl_renumber(list_node* start, int32_t position) {
+  for (list_node* node = start; node != nullptr; node = node->next_node)
+    node->position = position++;
 }

@@ -7,7 +7,10 @@
 void list_remove(list_node* node) {
   list_node* prev = node->prev_node;
   if (prev == nullptr) return; /* the head stays for the list's lifetime */
-  prev->next_node = node->next_node;
-  list_renumber(prev, prev->position);
-  list_node_free(node);
+  list_node* next = node->next_node;
+  prev->next_node = next;
+  if (next != nullptr) next->prev_node = prev;
+  /* Everything after the hole moves down by one. */
+  lnkl_renumber(prev, prev->position);
+  lnkl_node_free(node);
 }

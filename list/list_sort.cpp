@@ -1,123 +1,130 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * Stable bottom-up merge sort over the next_node chain, merging depth first.
+ * Builds on two published ideas: the bottom-up merge sort of a linked list,
+ * and pending runs kept on a stack threaded through the nodes' back links.
  *
- * The merges are exactly those of the classic pass-by-pass bottom-up sort:
- * aligned runs of 1, 2, 4, ... nodes merge pairwise, and the shorter runs
- * left at the tail of the chain merge from the smallest up. Only the order
- * differs. A pass-by-pass sort walks the whole chain once per run width,
- * which on a long list means one trip through memory per doubling; here two
- * runs merge as soon as both are complete, while their nodes are still in
- * cache. The same pairs of runs meet, so the result and every comparison
- * (which items, in which order, how many) are those of the pass-by-pass sort.
+ * The pairs of runs that meet are exactly those of the plain pass-by-pass
+ * sort: aligned runs of 1, 2, 4, ... nodes merge two by two, and the shorter
+ * runs left at the tail merge from the smallest up. Only the order of the
+ * merges differs. Pass by pass, a long list is walked once per doubling of
+ * the run width, each walk a trip through memory; here two runs merge the
+ * moment both are complete, while their nodes are still in cache. Since the
+ * same runs meet, the result and every comparison (which items, which on the
+ * left, how many) are those of the pass-by-pass sort.
  *
- * Pending runs wait on a stack threaded through the prev_node of each run's
- * first node: back links are dead while sorting, and the last merge rebuilds
- * them with the positions. The stack holds one run per set bit of the count of
- * nodes taken so far, smallest on top, so taking a node when the count ends in
- * t one bits makes t merges of equal-sized runs. No allocation, no recursion,
- * no arrays: the sort cannot fail.
+ * Positions and back links are dead while the sort runs, so they carry the
+ * bookkeeping: the first node of each pending run holds the run's length in
+ * position and the run below it on the stack in prev_node. A new node enters
+ * as a run of one; while the run on top of the stack is as long as the new
+ * one, the two merge, just as a binary counter carries. The last merge puts
+ * every back link and position right again. No allocation, no recursion, no
+ * arrays: the sort cannot fail.
  */
 #include "list_internal.h"
 
-/* Long merges wait on memory: the next node of either run is known a whole
- * comparison before it is needed, so it is asked for then. */
+/* Long merges wait on memory: the node after each run's front is known a
+ * whole comparison before it may be needed, so it is asked for then. */
 #if defined(__GNUC__)
-#define PREFETCH(node) __builtin_prefetch(node)
+#define LNKL_PREFETCH(node) __builtin_prefetch(node)
 #else
-#define PREFETCH(node) ((void)0)
+#define LNKL_PREFETCH(node) ((void)0)
 #endif
 
-/* Whether the next node comes from a, the run of earlier nodes. */
-static inline bool takes_a(list_compare_fn compare, const list_node* a,
-                           const list_node* b) {
-  PREFETCH(a->next_node);
-  PREFETCH(b->next_node);
-  /* if equal, take 'a' -- important for sort stability */
-  return compare(a->item, b->item) <= 0;
+/* Whether the front of the earlier run goes first. A tie keeps the earlier
+ * node in front, which is all that makes the sort stable. */
+static inline bool earlier_first(list_compare_fn compare,
+                                 const list_node* earlier,
+                                 const list_node* later) {
+  LNKL_PREFETCH(earlier->next_node);
+  LNKL_PREFETCH(later->next_node);
+  return compare(earlier->item, later->item) <= 0;
 }
 
-/* Merges two non-empty sorted chains; a's nodes came first in the list. */
-static list_node* merge(list_compare_fn compare, list_node* a, list_node* b) {
-  list_node* merged;
-  list_node** tail = &merged;
-  for (;;) {
-    if (takes_a(compare, a, b)) {
-      *tail = a;
-      tail = &a->next_node;
-      a = a->next_node;
-      if (a == nullptr) {
-        *tail = b;
-        return merged;
-      }
-    } else {
-      *tail = b;
-      tail = &b->next_node;
-      b = b->next_node;
-      if (b == nullptr) {
-        *tail = a;
-        return merged;
-      }
-    }
+/* One merged chain from two sorted, non-empty ones; every node of earlier
+ * stood before every node of later. Only next_node is kept up. */
+static list_node* merge_runs(list_compare_fn compare, list_node* earlier,
+                             list_node* later) {
+  list_node* front;
+  if (earlier_first(compare, earlier, later)) {
+    front = earlier;
+    earlier = earlier->next_node;
+  } else {
+    front = later;
+    later = later->next_node;
   }
+  list_node* back = front;
+  while (earlier != nullptr && later != nullptr) {
+    list_node*& source = earlier_first(compare, earlier, later) ? earlier : later;
+    back->next_node = source;
+    back = source;
+    source = source->next_node;
+  }
+  back->next_node = earlier != nullptr ? earlier : later;
+  return front;
 }
 
-/* The last merge (either run may be empty), which also restores what the
- * others leave dead: every back link, from the head on, and the positions
- * 1..n. Walking the leftover of the longer run here saves a separate walk
- * over the whole sorted list. */
-static void merge_final(list_compare_fn compare, list_node* head, list_node* a,
-                        list_node* b) {
-  list_node* tail = head;
+/* The last merge, behind head: earlier may be empty when the list holds one
+ * node. It also rebuilds what the others leave dead, every back link and the
+ * positions 1..n, so the sorted list is not walked again afterwards. */
+static void merge_into_head(list_compare_fn compare, list_node* head,
+                            list_node* earlier, list_node* later) {
+  list_node* back = head;
   int32_t position = 0;
-  while (a != nullptr || b != nullptr) {
-    list_node* take;
-    if (b == nullptr || (a != nullptr && takes_a(compare, a, b))) {
-      take = a;
-      a = a->next_node;
+  for (;;) {
+    list_node* taken;
+    if (earlier == nullptr) {
+      taken = later;
+      if (taken == nullptr) break;
+      later = later->next_node;
+    } else if (later == nullptr || earlier_first(compare, earlier, later)) {
+      taken = earlier;
+      earlier = earlier->next_node;
     } else {
-      take = b;
-      b = b->next_node;
+      taken = later;
+      later = later->next_node;
     }
-    tail->next_node = take;
-    take->prev_node = tail;
-    take->position = ++position;
-    tail = take;
+    back->next_node = taken;
+    taken->prev_node = back;
+    taken->position = ++position;
+    back = taken;
   }
+  back->next_node = nullptr;
 }
 
 list_node* list_sort(list_node* node, list_compare_fn compare) {
   list_node* head = list_head(node);
-  list_node* input = head->next_node;
-  if (input == nullptr) return head;
+  list_node* rest = head->next_node;
+  if (rest == nullptr) return head;
 
-  /* Every node but the last goes onto the stack. The merges the last node
-   * would set off are the first merges of the fold below, so leaving it out
-   * changes no pair of runs, and makes the final merge always the fold's. */
+  /* Every node but the last enters the stack. The merges the last one would
+   * set off are the first of the fold below, so holding it back changes no
+   * pair of runs and leaves the final merge to the fold. */
   list_node* pending = nullptr;
-  uint32_t count = 0;
-  while (input->next_node != nullptr) {
-    list_node* run = input;
-    input = input->next_node;
+  while (rest->next_node != nullptr) {
+    list_node* run = rest;
+    rest = rest->next_node;
     run->next_node = nullptr;
-    for (uint32_t bits = count; bits & 1u; bits >>= 1) {
-      list_node* left = pending;
-      pending = left->prev_node;
-      run = merge(compare, left, run);
+    int32_t length = 1;
+    while (pending != nullptr && pending->position == length) {
+      list_node* below = pending->prev_node;
+      run = merge_runs(compare, pending, run);
+      pending = below;
+      length *= 2;
     }
+    run->position = length;
     run->prev_node = pending;
     pending = run;
-    ++count;
   }
 
-  /* The rest, from the smallest run up, as the last passes would; a single
-   * node leaves nothing pending and goes through the final merge alone. */
-  list_node* run = input;
+  /* The runs left on the stack, smallest first, as the last passes would
+   * merge them; the bottom one meets the rest in the final merge. */
+  list_node* run = rest;
   while (pending != nullptr && pending->prev_node != nullptr) {
-    list_node* left = pending;
-    pending = left->prev_node;
-    run = merge(compare, left, run);
+    list_node* below = pending->prev_node;
+    run = merge_runs(compare, pending, run);
+    pending = below;
   }
-  merge_final(compare, head, pending, run);
+  merge_into_head(compare, head, pending, run);
   return head;
 }

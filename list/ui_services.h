@@ -1,11 +1,13 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The two user-interface services the version notice needs. On Windows they
- * are user32's own; elsewhere ui_terminal.cpp provides them with the same
- * names and contract, so that list_about reads the same on every platform.
+ * are user32's own. Elsewhere ui_terminal.cpp provides them with the same
+ * contract under the library's internal names; the macros below let
+ * list_about read the same on every platform, while a program linking the
+ * library stays free to define GetActiveWindow or MessageBoxA itself.
  */
-#ifndef UI_SERVICES_H
-#define UI_SERVICES_H
+#ifndef LNKL_UI_SERVICES_H
+#define LNKL_UI_SERVICES_H
 
 #ifdef _WIN32
 #include <windows.h>
@@ -16,6 +18,9 @@ typedef unsigned int UINT;
 
 #define MB_OK 0x00000000u
 #define IDOK 1
+
+#define GetActiveWindow lnkl_get_active_window
+#define MessageBoxA lnkl_message_box
 
 #ifdef __cplusplus
 extern "C" {
@@ -39,4 +44,4 @@ int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
 
 #endif /* _WIN32 */
 
-#endif /* UI_SERVICES_H */
+#endif /* LNKL_UI_SERVICES_H */

@@ -4,6 +4,13 @@
 #include <linked_list.h>
 #include <string.h>
 
+/* The library's private headers are on no consumer's include path. */
+#if defined(__has_include)
+#if __has_include("list_internal.h") || __has_include("ui_services.h")
+#error "a private header of the library is visible"
+#endif
+#endif
+
 #if LINKED_LIST_VERSION_MAJOR != 1 || LINKED_LIST_VERSION_MINOR != 0
 #error "the notice says version 1.00"
 #endif

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Installs a built tree into a fresh prefix, moves the prefix elsewhere (both
 # package descriptions must follow it), then builds and runs the consumers:
-# C++ and C through find_package, C through pkg-config, and C with the
-# project added by add_subdirectory (which must build no tests of its own).
+# C++ and C through find_package, C through pkg-config, C through
+# find_package against the build tree itself, and C with the project added
+# by add_subdirectory, which must build the library alone and install
+# nothing of it unless asked. No consumer can include a private header.
 #   run_consumers.sh <build dir> <source dir> <work dir>
 # CC, CXX, CFLAGS, CXXFLAGS and LDFLAGS pass on to the consumers.
 set -euo pipefail
@@ -43,11 +45,26 @@ ${CC:-cc} -std=c11 -Wall -Wextra -pedantic -Werror ${CFLAGS:-} \
   ${LDFLAGS:-} $(pkg-config --libs linked_list)
 "$work/pc_consumer"
 
+echo "C through find_package against the build tree"
+configure c_build_tree "$here/c" -Dlinked_list_DIR="$build"
+"$work/c_build_tree/consumer"
+
 echo "C with add_subdirectory"
 configure subdirectory "$here/subdirectory" -DLINKED_LIST_SOURCE_DIR="$source"
 "$work/subdirectory/consumer"
-if [ -n "$(find "$work/subdirectory" -name 'list_tests*' -print -quit)" ]; then
-  echo "add_subdirectory built the project's own tests"
+for own in 'list_tests*' 'list_demo*' 'list_bench*'; do
+  if [ -n "$(find "$work/subdirectory" -name "$own" -print -quit)" ]; then
+    echo "add_subdirectory built the project's own $own"
+    exit 1
+  fi
+done
+cmake --install "$work/subdirectory" --prefix "$work/parent" >/dev/null
+installed=$(cd "$work/parent" && find . -type f | sort)
+if [ "$installed" != "./bin/consumer" ]; then
+  printf 'the parent installed more than its own program:\n%s\n' "$installed"
   exit 1
 fi
+cmake "$work/subdirectory" -DLINKED_LIST_INSTALL=ON >/dev/null
+cmake --install "$work/subdirectory" --prefix "$work/parent_asked" >/dev/null
+test -f "$work/parent_asked/include/linked_list.h"
 echo "all consumers built and ran"

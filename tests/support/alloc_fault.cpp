@@ -23,7 +23,7 @@ long alloc_fault_requests() { return requests; }
 
 long alloc_fault_live() { return live; }
 
-list_node* list_node_alloc(void) {
+list_node* lnkl_node_alloc(void) {
   ++requests;
   if (countdown > 0 && --countdown == 0) {
     fired = true;
@@ -34,7 +34,7 @@ list_node* list_node_alloc(void) {
   return node;
 }
 
-void list_node_free(list_node* node) {
+void lnkl_node_free(list_node* node) {
   if (node != nullptr) --live;
   free(node);
 }

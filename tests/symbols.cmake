@@ -1,0 +1,69 @@
+# SPDX-License-Identifier: MIT
+#
+# The global symbols a build of the library defines. A static library may
+# define the header's functions and internal names under the lnkl_ prefix,
+# nothing else; a shared one exports exactly the header's functions and
+# carries the major version as its SOVERSION.
+#   cmake -DNM=<nm> -DLIBRARY=<file> -DSHARED=<bool> -DHEADER=<linked_list.h>
+#         [-DSONAME=<name>] -P symbols.cmake
+cmake_minimum_required(VERSION 3.25)
+file(READ "${HEADER}" header)
+string(REGEX MATCHALL "LINKED_LIST_API [^;]*[ *](list_[a-z_]+)\\(" declared
+  "${header}")
+list(TRANSFORM declared REPLACE ".*[ *](list_[a-z_]+)\\($" "\\1")
+list(SORT declared)
+if(NOT declared)
+  message(FATAL_ERROR "no declarations found in ${HEADER}")
+endif()
+
+# 32-bit Windows decorates C names with a leading underscore.
+set(decoration "")
+if(NM MATCHES "i686-w64-mingw32")
+  set(decoration "_")
+endif()
+
+function(defined_symbols out)
+  execute_process(COMMAND "${NM}" ${ARGN} "${LIBRARY}"
+    OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[0-9a-fA-F]* [A-Za-z] [^\n]+" lines "${listing}")
+  list(TRANSFORM lines REPLACE "^[0-9a-fA-F]* [A-Za-z] " "")
+  if(decoration)
+    list(TRANSFORM lines REPLACE "^${decoration}" "")
+  endif()
+  list(REMOVE_DUPLICATES lines)
+  list(SORT lines)
+  set(${out} "${lines}" PARENT_SCOPE)
+endfunction()
+
+if(SHARED)
+  defined_symbols(exported -D --defined-only)
+  if(NOT exported STREQUAL declared)
+    message(FATAL_ERROR "exported: ${exported}\ndeclared: ${declared}")
+  endif()
+  if(SONAME)
+    execute_process(COMMAND objdump -p "${LIBRARY}" OUTPUT_VARIABLE dynamic
+      COMMAND_ERROR_IS_FATAL ANY)
+    if(NOT dynamic MATCHES "SONAME +${SONAME}\n")
+      message(FATAL_ERROR "no SONAME ${SONAME}:\n${dynamic}")
+    endif()
+  endif()
+else()
+  defined_symbols(defined -g --defined-only)
+  set(foreign "")
+  foreach(symbol IN LISTS defined)
+    if(NOT symbol IN_LIST declared AND NOT symbol MATCHES "^lnkl_")
+      list(APPEND foreign "${symbol}")
+    endif()
+  endforeach()
+  if(foreign)
+    string(REPLACE ";" "\n  " foreign "${foreign}")
+    message(FATAL_ERROR "defined beyond the API and the lnkl_ prefix:\n  ${foreign}")
+  endif()
+  foreach(symbol IN LISTS declared)
+    if(NOT symbol IN_LIST defined)
+      message(FATAL_ERROR "declared but not defined: ${symbol}")
+    endif()
+  endforeach()
+  list(LENGTH defined count)
+  message(STATUS "${count} global symbols, all of them the API's or internal")
+endif()
