@@ -54,16 +54,15 @@ DWORD WINAPI find_and_press_ok(void* data) {
   seen.owner = GetWindow(box, GW_OWNER);
   EnumChildWindows(box, look_at_child, reinterpret_cast<LPARAM>(&seen));
   /* Pressed as a user would: the button reports its click to the box. */
-  PostMessageA(box, WM_COMMAND,
-               MAKEWPARAM(GetDlgCtrlID(seen.ok), BN_CLICKED),
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(seen.ok), BN_CLICKED),
                reinterpret_cast<LPARAM>(seen.ok));
   return 0;
 }
 
 TEST(WindowsNotice, ShowsTheBoxAndReturnsOk) {
   Seen seen;
-  HANDLE presser = CreateThread(nullptr, 0, find_and_press_ok, &seen, 0,
-                                nullptr);
+  HANDLE presser =
+      CreateThread(nullptr, 0, find_and_press_ok, &seen, 0, nullptr);
   ASSERT_NE(presser, nullptr);
   EXPECT_EQ(list_about(), IDOK);
   WaitForSingleObject(presser, INFINITE);
@@ -71,8 +70,8 @@ TEST(WindowsNotice, ShowsTheBoxAndReturnsOk) {
 
   ASSERT_TRUE(seen.found);
   EXPECT_EQ(seen.owner, nullptr); /* a console program has no active window */
-  EXPECT_EQ(seen.texts,
-            std::vector<std::string>{"Double Linked List Library Version 1.00"});
+  EXPECT_EQ(seen.texts, std::vector<std::string>{
+                            "Double Linked List Library Version 1.00"});
   EXPECT_EQ(seen.buttons, std::vector<std::string>{"OK"});
 }
 

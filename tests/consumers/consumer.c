@@ -28,7 +28,8 @@ int main(void) {
   if (list_insert_sorted(head, fig, by_text) == NULL) return 3;
   head = list_sort(list_last(head), by_text);
   int ok = list_count(head) == 3 && list_item(list_first(head)) == apple &&
-           list_position_of(head, fig) == 2 && list_position_of(head, pear) == 3;
+           list_position_of(head, fig) == 2 &&
+           list_position_of(head, pear) == 3;
   list_remove(list_find_item(head, fig));
   ok = ok && list_count(head) == 2 && list_position(list_last(head)) == 2;
   list_destroy(head);
