@@ -55,7 +55,8 @@ static list_node* merge_runs(list_compare_fn compare, list_node* earlier,
   }
   list_node* back = front;
   while (earlier != nullptr && later != nullptr) {
-    list_node*& source = earlier_first(compare, earlier, later) ? earlier : later;
+    list_node*& source =
+        earlier_first(compare, earlier, later) ? earlier : later;
     back->next_node = source;
     back = source;
     source = source->next_node;

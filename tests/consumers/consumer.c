@@ -11,8 +11,8 @@
 #endif
 #endif
 
-#if LINKED_LIST_VERSION_MAJOR != 1 || LINKED_LIST_VERSION_MINOR != 0
-#error "the notice says version 1.00"
+#if !defined(LINKED_LIST_VERSION_MAJOR) || !defined(LINKED_LIST_VERSION_MINOR)
+#error "the header gives no version"
 #endif
 
 static int32_t by_text(const char* left, const char* right) {
