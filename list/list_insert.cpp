@@ -6,6 +6,11 @@
 #include "list_internal.h"
 
 list_node* list_append(list_node* last, char* item) {
+  LNKL_REQUIRE(last != nullptr, "list_append", LNKL_NOT_NULL);
+  /* Appending after a node that has a successor would cut the rest of the
+   * list off, and leak it. */
+  LNKL_REQUIRE(last->next_node == nullptr, "list_append", LNKL_NOT_LAST);
+  LNKL_REQUIRE_LINKED(last, "list_append");
   list_node* node = lnkl_node_alloc();
   if (node == nullptr) return nullptr;
   node->prev_node = last;
@@ -16,7 +21,11 @@ list_node* list_append(list_node* last, char* item) {
   return node;
 }
 
-list_node* list_insert_before(list_node* node, char* item) {
+/* list_insert_before under the name of the operation the caller called. */
+static list_node* insert_before(list_node* node, char* item,
+                                const char* operation) {
+  LNKL_REQUIRE(node != nullptr, operation, LNKL_NOT_NULL);
+  LNKL_REQUIRE_LINKED(node, operation);
   list_node* prev = node->prev_node;
   if (prev == nullptr) return nullptr; /* nothing stands before the head */
   list_node* fresh = lnkl_node_alloc();
@@ -27,22 +36,34 @@ list_node* list_insert_before(list_node* node, char* item) {
   prev->next_node = fresh;
   node->prev_node = fresh;
   /* fresh takes node's number; node and everything after it move up. */
-  lnkl_renumber(prev, prev->position);
+  lnkl_renumber(prev, prev->position, operation);
+  (void)operation;
   return fresh;
 }
 
+list_node* list_insert_before(list_node* node, char* item) {
+  return insert_before(node, item, "list_insert_before");
+}
+
 list_node* list_insert_at(list_node* node, char* item, int32_t position) {
+  LNKL_REQUIRE(node != nullptr, "list_insert_at", LNKL_NOT_NULL);
   if (position == 0) return nullptr; /* the head's alone */
-  list_node* target = list_seek(node, position);
+  list_node* target = lnkl_seek(node, position, "list_insert_at");
   if (target == nullptr) return nullptr;
-  return list_insert_before(target, item);
+  return insert_before(target, item, "list_insert_at");
 }
 
 list_node* list_insert_sorted(list_node* node, char* item,
                               list_compare_fn compare) {
+  LNKL_REQUIRE(compare != nullptr, "list_insert_sorted", LNKL_NO_COMPARE);
   /* Only a strictly negative result stops the walk, so item lands after every
    * node equal to it; with no node sorting after it, nothing is inserted. */
-  for (list_node* n = list_first(node); n != nullptr; n = n->next_node)
-    if (compare(item, n->item) < 0) return list_insert_before(n, item);
+  for (list_node* n = lnkl_head(node, "list_insert_sorted")->next_node;
+       n != nullptr; n = n->next_node) {
+    LNKL_REQUIRE(n->prev_node->next_node == n, "list_insert_sorted",
+                 LNKL_BROKEN_LINK);
+    if (compare(item, n->item) < 0)
+      return insert_before(n, item, "list_insert_sorted");
+  }
   return nullptr;
 }

@@ -1,18 +1,16 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * What the list's sources share and callers never see. Every name here
- * carries the lnkl_ prefix: the library defines no global symbol but the
- * public list_ functions and these, so a program is free to use any other
- * name, list_renumber included.
+ * What the list's sources share and callers never see. Every global name
+ * here carries the lnkl_ prefix: the library defines no global symbol but
+ * the public list_ functions and these, so a program is free to use any
+ * other name, list_renumber included.
  */
 #ifndef LNKL_LIST_INTERNAL_H
 #define LNKL_LIST_INTERNAL_H
 
 #include "linked_list.h"
 
-#ifdef __cplusplus
 extern "C" {
-#endif
 
 /* One uninitialised node from malloc, or NULL. Every node of every list comes
  * from here and goes back through lnkl_node_free, so that this pair is the
@@ -21,15 +19,85 @@ extern "C" {
 list_node* lnkl_node_alloc(void);
 void lnkl_node_free(list_node* node);
 
+#ifdef LINKED_LIST_CHECKED
+/* Writes "linked_list: <operation>: <rule>" on standard error and aborts:
+ * the checked build's answer to a broken precondition. */
+[[noreturn]] void lnkl_violation(const char* operation, const char* rule);
+#endif
+}
+
+/*
+ * Preconditions. The plain library trusts its caller and checks nothing, so
+ * LNKL_REQUIRE vanishes there, operands and all. Built with
+ * LINKED_LIST_CHECKED, each precondition that costs O(1), or a step of a
+ * walk the operation makes anyway, stops the program with a clear message.
+ */
+#ifdef LINKED_LIST_CHECKED
+#define LNKL_REQUIRE(ok, operation, rule)                                      \
+  ((ok) ? (void)0 : lnkl_violation(operation, rule))
+#else
+#define LNKL_REQUIRE(ok, operation, rule) ((void)0)
+#endif
+
+#define LNKL_NOT_NULL "node is NULL"
+#define LNKL_NO_COMPARE "compare is NULL"
+#define LNKL_NOT_LAST "node is not the last node of its list"
+#define LNKL_HEAD_ITEM "the head holds no item"
+#define LNKL_BROKEN_LINK "a node's neighbour does not link back to it"
+
+/* Both neighbours of node link back to it. */
+#define LNKL_REQUIRE_LINKED(node, operation)                                   \
+  LNKL_REQUIRE(((node)->prev_node == nullptr ||                                \
+                (node)->prev_node->next_node == (node)) &&                     \
+                   ((node)->next_node == nullptr ||                            \
+                    (node)->next_node->prev_node == (node)),                   \
+               operation, LNKL_BROKEN_LINK)
+
+/* The walk back to the head that every whole-list operation starts with.
+ * Inline, so that the name of the operation a checked build reports costs
+ * the plain build nothing. O(position of node). */
+static inline list_node* lnkl_head(const list_node* node,
+                                   const char* operation) {
+  LNKL_REQUIRE(node != nullptr, operation, LNKL_NOT_NULL);
+  while (node->prev_node != nullptr) {
+    LNKL_REQUIRE(node->prev_node->next_node == node, operation,
+                 LNKL_BROKEN_LINK);
+    node = node->prev_node;
+  }
+  (void)operation;
+  return const_cast<list_node*>(node);
+}
+
+/* The node holding position, searched from node toward it in one direction
+ * only, trusting the stored numbers: the search stops at the head or the
+ * tail instead of turning round. O(distance walked). */
+static inline list_node* lnkl_seek(const list_node* node, int32_t position,
+                                   const char* operation) {
+  LNKL_REQUIRE(node != nullptr, operation, LNKL_NOT_NULL);
+  const bool backward = position < node->position;
+  while (node->position != position) {
+    LNKL_REQUIRE_LINKED(node, operation);
+    node = backward ? node->prev_node : node->next_node;
+    if (node == nullptr) return nullptr;
+  }
+  (void)operation;
+  return const_cast<list_node*>(node);
+}
+
 /* Gives start the number position and each node after it, along next_node
  * to the end of the chain, the next higher number. Nothing before start is
- * looked at, and no link is changed, so the positions are whole again
+ * looked at and no link is changed, so the positions are whole again
  * whenever start already holds the right one. O(nodes from start to the
  * end). */
-void lnkl_renumber(list_node* start, int32_t position);
-
-#ifdef __cplusplus
+static inline void lnkl_renumber(list_node* start, int32_t position,
+                                 const char* operation) {
+  for (list_node* node = start; node != nullptr; node = node->next_node) {
+    LNKL_REQUIRE(node->next_node == nullptr ||
+                     node->next_node->prev_node == node,
+                 operation, LNKL_BROKEN_LINK);
+    node->position = position++;
+  }
+  (void)operation;
 }
-#endif
 
 #endif /* LNKL_LIST_INTERNAL_H */

@@ -4,14 +4,23 @@
  */
 #include "list_internal.h"
 
-list_node* list_find_item(list_node* node, const char* item) {
-  /* Pointers, not texts: equal text at another address is another item. */
-  for (list_node* n = list_first(node); n != nullptr; n = n->next_node)
+/* Pointers, not texts: equal text at another address is another item. */
+static list_node* find(const list_node* node, const char* item,
+                       const char* operation) {
+  for (list_node* n = lnkl_head(node, operation)->next_node; n != nullptr;
+       n = n->next_node) {
+    LNKL_REQUIRE(n->prev_node->next_node == n, operation, LNKL_BROKEN_LINK);
     if (n->item == item) return n;
+  }
+  (void)operation;
   return nullptr;
 }
 
-int32_t list_position_of(list_node* node, const char* item) {
-  const list_node* found = list_find_item(node, item);
+list_node* list_find_item(const list_node* node, const char* item) {
+  return find(node, item, "list_find_item");
+}
+
+int32_t list_position_of(const list_node* node, const char* item) {
+  const list_node* found = find(node, item, "list_position_of");
   return found != nullptr ? found->position : 0;
 }

@@ -94,7 +94,8 @@ static void merge_into_head(list_compare_fn compare, list_node* head,
 }
 
 list_node* list_sort(list_node* node, list_compare_fn compare) {
-  list_node* head = list_head(node);
+  LNKL_REQUIRE(compare != nullptr, "list_sort", LNKL_NO_COMPARE);
+  list_node* head = lnkl_head(node, "list_sort");
   list_node* rest = head->next_node;
   if (rest == nullptr) return head;
 

@@ -20,6 +20,7 @@ TEST(ListNodes, NewListIsHeadOnly) {
   EXPECT_EQ(list_head(head), head);
   EXPECT_EQ(list_seek(head, 0), head);
   EXPECT_EQ(list_seek(head, 1), nullptr);
+  EXPECT_EQ(head->item, nullptr); /* so list_item(head) gives NULL */
   list_destroy(head);
 }
 
@@ -43,7 +44,8 @@ TEST(ListNodes, WholeListOperationsAgreeFromEveryNode) {
       list_of({text("A"), text("B"), text("C"), text("D"), text("E")});
   list_node* first = head->next_node;
   list_node* last = list_last(head);
-  for (list_node* n = head; n != nullptr; n = n->next_node) {
+  /* Through a const view, as the reads allow. */
+  for (const list_node* n = head; n != nullptr; n = n->next_node) {
     SCOPED_TRACE(n->position);
     EXPECT_EQ(list_head(n), head);
     EXPECT_EQ(list_first(n), first);

@@ -22,6 +22,22 @@
  * of a live list (never NULL). The library has no global state; one list must
  * not be used by two threads at once.
  *
+ * Operations that only read take a const list_node* and, like strchr, hand
+ * back a plain list_node*: the const belongs to the caller's view, not to
+ * the list.
+ *
+ * A comparison function must return to its caller: it must not throw a C++
+ * exception or longjmp out of list_sort or list_insert_sorted, which would
+ * leave the list half relinked, with nodes unreachable and leaked.
+ *
+ * Built with -DLINKED_LIST_CHECKED=ON (for development and tests, never
+ * needed in production), the library tests each precondition it can test
+ * cheaply (NULL nodes and comparisons, list_append handed a node with a
+ * successor, list_item handed the head, a neighbour that does not link back
+ * to a node an operation touches) and on a violation writes one line to
+ * standard error, "linked_list: <operation>: <rule>", and aborts. The plain
+ * build checks nothing and costs nothing for it.
+ *
  * Costs below use n for the number of data nodes.
  */
 #ifndef LINKED_LIST_H
@@ -58,17 +74,17 @@ struct list_node {
   list_node* prev_node; /* NULL for the head */
   list_node* next_node; /* NULL for the last node */
   int32_t position;     /* 0 for the head, 1..n for the data nodes */
-  char* item;           /* the caller's text; never set in the head */
+  char* item;           /* the caller's text; NULL in the head */
 };
 
 /* Negative when left sorts first, 0 when equal, positive when left sorts
- * after right. */
+ * after right. It must return normally: no exception, no longjmp. */
 typedef int32_t (*list_compare_fn)(const char* left, const char* right);
 
 /* ---- Creation and release ---------------------------------------------- */
 
-/* A new empty list: its head. NULL when malloc fails, with nothing else done.
- * O(1), one allocation. */
+/* A new empty list: its head, with no item (NULL). NULL when malloc fails,
+ * with nothing else done. O(1), one allocation. */
 LINKED_LIST_API list_node* list_create(void);
 
 /* Releases every node of the list that node belongs to, the head included,
@@ -84,38 +100,39 @@ LINKED_LIST_API list_node* list_next(const list_node* node);
 /* The node's prev_node: NULL for the head. O(1). */
 LINKED_LIST_API list_node* list_prev(const list_node* node);
 
-/* The node's item. The node must be a data node: the head holds no item.
- * O(1). */
+/* The node's item. Meant for data nodes: the head holds no item, so handed
+ * the head it gives NULL (and stops a checked build). O(1). */
 LINKED_LIST_API char* list_item(const list_node* node);
 
 /* The node's stored position: 0 for the head. O(1). */
 LINKED_LIST_API int32_t list_position(const list_node* node);
 
 /* The head of the list: follows prev_node back from node. O(position). */
-LINKED_LIST_API list_node* list_head(list_node* node);
+LINKED_LIST_API list_node* list_head(const list_node* node);
 
 /* The first data node, or NULL for an empty list. O(position of node). */
-LINKED_LIST_API list_node* list_first(list_node* node);
+LINKED_LIST_API list_node* list_first(const list_node* node);
 
 /* The last node of the chain, found forward from node itself; the head for
  * an empty list. O(n - position of node). */
-LINKED_LIST_API list_node* list_last(list_node* node);
+LINKED_LIST_API list_node* list_last(const list_node* node);
 
 /* The number of data nodes, counted by walking the whole list: 0 when empty.
  * O(n). */
-LINKED_LIST_API int32_t list_count(list_node* node);
+LINKED_LIST_API int32_t list_count(const list_node* node);
 
 /* The node holding position, searched from node toward it in one direction
  * (backward for a lower target, forward for a higher one); NULL when no node
  * holds it (negative, or past the last). O(distance walked). */
-LINKED_LIST_API list_node* list_seek(list_node* node, int32_t position);
+LINKED_LIST_API list_node* list_seek(const list_node* node, int32_t position);
 
 /* ---- Insertion (one allocation each; on failure NULL, list unchanged) --- */
 
 /* Links a new node holding item after last, with position last's plus one.
  * last must be the last node of its list (the head of an empty list): nothing
- * after it is looked at or renumbered. Returns the new node, or NULL when
- * malloc fails. O(1). */
+ * after it is looked at or renumbered, and a node that has a successor would
+ * lose it (a checked build stops instead). Returns the new node, or NULL
+ * when malloc fails. O(1). */
 LINKED_LIST_API list_node* list_append(list_node* last, char* item);
 
 /* Links a new node holding item in front of node, which must be a data node;
@@ -135,7 +152,8 @@ LINKED_LIST_API list_node* list_insert_at(list_node* node, char* item,
  * finds sorting after it (a strictly negative result), so a new item goes
  * after every node equal to it. Returns the new node; NULL when the list is
  * empty, when no node sorts after item (nothing is inserted: use list_append
- * for the tail), or when malloc fails. O(n) with up to n comparisons. */
+ * for the tail), or when malloc fails. O(n) with up to n comparisons.
+ * compare must return normally (see the top of this header). */
 LINKED_LIST_API list_node* list_insert_sorted(list_node* node, char* item,
                                               list_compare_fn compare);
 
@@ -147,18 +165,22 @@ LINKED_LIST_API list_node* list_insert_sorted(list_node* node, char* item,
  * compare is called with an item from the earlier run as its left argument;
  * a result of 0 or less keeps the left node first. Returns the head, even
  * when handed a data node. Allocates nothing and cannot fail; an empty list
- * or a single node is never compared. O(n log n) comparisons, O(1) space. */
+ * or a single node is never compared. O(n log n) comparisons, O(1) space.
+ * compare must return normally: a comparison that throws or jumps out
+ * leaves the list broken. */
 LINKED_LIST_API list_node* list_sort(list_node* node, list_compare_fn compare);
 
 /* ---- Search by item identity and removal -------------------------------- */
 
 /* The first data node whose item is the pointer item (identity: equal text at
  * another address does not match), or NULL. O(n). */
-LINKED_LIST_API list_node* list_find_item(list_node* node, const char* item);
+LINKED_LIST_API list_node* list_find_item(const list_node* node,
+                                          const char* item);
 
 /* The position of the first data node holding the pointer item, or 0 when no
  * data node holds it (0 is the head's alone). O(n). */
-LINKED_LIST_API int32_t list_position_of(list_node* node, const char* item);
+LINKED_LIST_API int32_t list_position_of(const list_node* node,
+                                         const char* item);
 
 /* Unlinks node, renumbers the nodes after it (each one lower) and frees it;
  * its item is not released. Handed the head, does nothing. Any pointer to

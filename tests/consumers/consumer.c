@@ -30,6 +30,13 @@ int main(void) {
   int ok = list_count(head) == 3 && list_item(list_first(head)) == apple &&
            list_position_of(head, fig) == 2 &&
            list_position_of(head, pear) == 3;
+  /* Reads through a const view hand back nodes to change, as strchr does. */
+  const list_node* view = list_last(head);
+  list_node* first = list_first(view);
+  ok = ok && list_head(view) == head && list_seek(view, 1) == first &&
+       list_last(first) == view && list_count(view) == 3 &&
+       list_find_item(view, fig) == list_seek(first, 2) &&
+       list_position_of(view, apple) == 1;
   list_remove(list_find_item(head, fig));
   ok = ok && list_count(head) == 2 && list_position(list_last(head)) == 2;
   list_destroy(head);

@@ -2,6 +2,7 @@
 #include "alloc_fault.h"
 
 #include <stdlib.h>
+#include <string.h>
 
 #include "list_internal.h"
 
@@ -30,7 +31,11 @@ list_node* lnkl_node_alloc(void) {
     return nullptr;
   }
   auto* node = static_cast<list_node*>(malloc(sizeof(list_node)));
-  if (node != nullptr) ++live;
+  if (node == nullptr) return nullptr;
+  ++live;
+  /* Not the zeros a fresh page would give: a field an operation forgets to
+   * set shows as a wild pointer or a strange number in every build. */
+  memset(node, alloc_fault_poison, sizeof *node);
   return node;
 }
 

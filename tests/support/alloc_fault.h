@@ -2,10 +2,16 @@
 /*
  * A counting, failing node allocator, linked in place of the library's own
  * (list_memory.cpp) so that tests can make any chosen allocation fail and
- * see every node that was not given back.
+ * see every node that was not given back. Fresh nodes come filled with a
+ * poison pattern, so that no test passes on memory that happened to be
+ * zero.
  */
 #ifndef ALLOC_FAULT_H
 #define ALLOC_FAULT_H
+
+/* Every byte of a node this allocator hands out, until the operation that
+ * asked for it sets the fields. */
+constexpr unsigned char alloc_fault_poison = 0xA5;
 
 /* The n-th node allocation from now on (1 for the next) returns NULL, once;
  * 0 cancels a pending failure. */

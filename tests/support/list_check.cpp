@@ -11,6 +11,8 @@
   if (head->position != 0)
     return ::testing::AssertionFailure()
            << "head holds position " << head->position;
+  if (head->item != nullptr)
+    return ::testing::AssertionFailure() << "the head holds an item";
 
   int32_t expected = 0;
   for (list_node* n = head; n->next_node != nullptr; n = n->next_node) {

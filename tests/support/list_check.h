@@ -27,8 +27,8 @@ private:
 };
 
 /* Success when the list that node belongs to is a head (no predecessor,
- * position 0) followed by exactly items, by pointer, in order, each node
- * linked back to the one before it, numbered 1..n, the last without a
+ * position 0, no item) followed by exactly items, by pointer, in order, each
+ * node linked back to the one before it, numbered 1..n, the last without a
  * successor, and list_count agreeing. */
 ::testing::AssertionResult list_holds(list_node* node,
                                       const std::vector<const char*>& items);

@@ -22,9 +22,11 @@ int main() {
     if (last == nullptr) return 2;
   }
   head = list_sort(head, by_text);
+  const list_node* view = head; /* reads need no cast from const */
   std::string order;
-  for (list_node* n = list_first(head); n != nullptr; n = list_next(n))
+  for (list_node* n = list_first(view); n != nullptr; n = list_next(n))
     order += std::to_string(list_position(n)) + list_item(n) + " ";
+  const bool found = list_find_item(view, words[1].data()) == list_first(view);
   list_destroy(head);
-  return order == "1apple 2fig 3pear " ? 0 : 3;
+  return order == "1apple 2fig 3pear " && found ? 0 : 3;
 }
