@@ -1,34 +1,36 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The message box service drawn on the controlling terminal, for platforms
- * without a windowing system of their own. /dev/tty is used rather than the
- * standard streams so that a program whose output is redirected still shows
- * the notice to its user, and its output stays its own.
+ * without a windowing system of their own. It talks to the terminal alone,
+ * through ui_tty.h, never to the standard streams, which belong to the
+ * program.
  */
 #include <errno.h>
-#include <fcntl.h>
 #include <string.h>
-#include <unistd.h>
 
 #include "ui_services.h"
+#include "ui_tty.h"
 
 namespace {
 
 /* Writes the box a piece at a time straight to the terminal, so that no
  * buffer bounds the text and the library needs nothing of the C++ runtime.
- * After the first failed write, the rest is skipped. */
+ * A short write goes on with the rest, an interrupted one is tried again;
+ * after any other failure the rest is skipped. */
 struct Painter {
   int fd;
   bool ok;
 
   void put(const char* text, size_t length) {
     while (ok && length > 0) {
-      ssize_t done = write(fd, text, length);
-      if (done < 0 && errno == EINTR) continue;
-      ok = done > 0;
-      if (ok) {
+      const ssize_t done = lnkl_tty_write(fd, text, length);
+      if (done > 0) {
         text += done;
         length -= static_cast<size_t>(done);
+      } else if (done < 0 && errno == EINTR) {
+        continue;
+      } else {
+        ok = false; /* failed, or a terminal that takes nothing */
       }
     }
   }
@@ -78,15 +80,22 @@ bool draw(int fd, const char* caption, const char* text) {
 }
 
 /* Blocks until the user closes the box: Return (CR in raw mode, NL in
- * canonical mode), or end of input, which is the terminal's way of closing
- * it. False when the terminal fails (hung up), with nobody to answer. */
+ * canonical mode), or end of input (Ctrl-D: a byte of its own in raw mode,
+ * a read of nothing in canonical mode), which is the terminal's way of
+ * closing it. Other keys are passed over, and a signal does not close it.
+ * False when the terminal fails or hangs up, with nobody left to answer. */
 bool wait_for_close(int fd) {
+  const char end_of_input = 4; /* Ctrl-D */
   for (;;) {
-    char c;
-    ssize_t got = read(fd, &c, 1);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) return false;
-    if (got == 0 || c == '\n' || c == '\r') return true;
+    char key;
+    const ssize_t got = lnkl_tty_read(fd, &key, 1);
+    if (got > 0) {
+      if (key == '\r' || key == '\n' || key == end_of_input) return true;
+    } else if (got == 0) {
+      return !lnkl_tty_hung_up(fd);
+    } else if (errno != EINTR) {
+      return false;
+    }
   }
 }
 
@@ -97,10 +106,9 @@ HWND GetActiveWindow(void) { return nullptr; }
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
   (void)owner;
   (void)type;
-  /* O_NOCTTY: showing a notice must never give the process a terminal. */
-  int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  const int tty = lnkl_tty_open();
   if (tty < 0) return 0;
-  int result = draw(tty, caption, text) && wait_for_close(tty) ? IDOK : 0;
-  close(tty);
+  const int result = draw(tty, caption, text) && wait_for_close(tty) ? IDOK : 0;
+  lnkl_tty_close(tty);
   return result;
 }
