@@ -53,17 +53,36 @@ list_node* list_insert_at(list_node* node, char* item, int32_t position) {
   return insert_before(target, item, "list_insert_at");
 }
 
+namespace {
+
+/* The sorted insert for either form of comparison (see list_sort.cpp). */
+template <class Compare>
+list_node* insert_sorted(list_node* node, char* item, const Compare& compare,
+                         const char* operation) {
+  /* Only a strictly negative result stops the walk, so item lands after every
+   * node equal to it; with no node sorting after it, nothing is inserted. */
+  for (list_node* n = lnkl_head(node, operation)->next_node; n != nullptr;
+       n = n->next_node) {
+    LNKL_REQUIRE(n->prev_node->next_node == n, operation, LNKL_BROKEN_LINK);
+    if (compare(item, n->item) < 0) return insert_before(n, item, operation);
+  }
+  return nullptr;
+}
+
+} // namespace
+
 list_node* list_insert_sorted(list_node* node, char* item,
                               list_compare_fn compare) {
   LNKL_REQUIRE(compare != nullptr, "list_insert_sorted", LNKL_NO_COMPARE);
-  /* Only a strictly negative result stops the walk, so item lands after every
-   * node equal to it; with no node sorting after it, nothing is inserted. */
-  for (list_node* n = lnkl_head(node, "list_insert_sorted")->next_node;
-       n != nullptr; n = n->next_node) {
-    LNKL_REQUIRE(n->prev_node->next_node == n, "list_insert_sorted",
-                 LNKL_BROKEN_LINK);
-    if (compare(item, n->item) < 0)
-      return insert_before(n, item, "list_insert_sorted");
-  }
-  return nullptr;
+  return insert_sorted(node, item, lnkl_plain_compare{compare},
+                       "list_insert_sorted");
+}
+
+list_node* list_insert_sorted_with_data(list_node* node, char* item,
+                                        list_compare_data_fn compare,
+                                        void* data) {
+  LNKL_REQUIRE(compare != nullptr, "list_insert_sorted_with_data",
+               LNKL_NO_COMPARE);
+  return insert_sorted(node, item, lnkl_data_compare{compare, data},
+                       "list_insert_sorted_with_data");
 }

@@ -53,6 +53,23 @@ void lnkl_node_free(list_node* node);
                     (node)->next_node->prev_node == (node)),                   \
                operation, LNKL_BROKEN_LINK)
 
+/* The two forms of comparison, as the sorted insert and the sort call
+ * them: both are templates over the form, so that each form's calls stay
+ * direct. */
+struct lnkl_plain_compare {
+  list_compare_fn compare;
+  int32_t operator()(const char* left, const char* right) const {
+    return compare(left, right);
+  }
+};
+struct lnkl_data_compare {
+  list_compare_data_fn compare;
+  void* data;
+  int32_t operator()(const char* left, const char* right) const {
+    return compare(left, right, data);
+  }
+};
+
 /* The walk back to the head that every whole-list operation starts with.
  * Inline, so that the name of the operation a checked build reports costs
  * the plain build nothing. O(position of node). */

@@ -31,11 +31,13 @@
 #define LNKL_PREFETCH(node) ((void)0)
 #endif
 
+namespace {
+
 /* Whether the front of the earlier run goes first. A tie keeps the earlier
  * node in front, which is all that makes the sort stable. */
-static inline bool earlier_first(list_compare_fn compare,
-                                 const list_node* earlier,
-                                 const list_node* later) {
+template <class Compare>
+inline bool earlier_first(const Compare& compare, const list_node* earlier,
+                          const list_node* later) {
   LNKL_PREFETCH(earlier->next_node);
   LNKL_PREFETCH(later->next_node);
   return compare(earlier->item, later->item) <= 0;
@@ -43,8 +45,9 @@ static inline bool earlier_first(list_compare_fn compare,
 
 /* One merged chain from two sorted, non-empty ones; every node of earlier
  * stood before every node of later. Only next_node is kept up. */
-static list_node* merge_runs(list_compare_fn compare, list_node* earlier,
-                             list_node* later) {
+template <class Compare>
+list_node* merge_runs(const Compare& compare, list_node* earlier,
+                      list_node* later) {
   list_node* front;
   if (earlier_first(compare, earlier, later)) {
     front = earlier;
@@ -68,8 +71,9 @@ static list_node* merge_runs(list_compare_fn compare, list_node* earlier,
 /* The last merge, behind head: earlier may be empty when the list holds one
  * node. It also rebuilds what the others leave dead, every back link and the
  * positions 1..n, so the sorted list is not walked again afterwards. */
-static void merge_into_head(list_compare_fn compare, list_node* head,
-                            list_node* earlier, list_node* later) {
+template <class Compare>
+void merge_into_head(const Compare& compare, list_node* head,
+                     list_node* earlier, list_node* later) {
   list_node* back = head;
   int32_t position = 0;
   for (;;) {
@@ -93,9 +97,13 @@ static void merge_into_head(list_compare_fn compare, list_node* head,
   back->next_node = nullptr;
 }
 
-list_node* list_sort(list_node* node, list_compare_fn compare) {
-  LNKL_REQUIRE(compare != nullptr, "list_sort", LNKL_NO_COMPARE);
-  list_node* head = lnkl_head(node, "list_sort");
+/* The sort itself, for either form of comparison: the plain function, or
+ * the one that carries the caller's data. Each form gets a copy of its own
+ * from the compiler, so neither pays for the other. */
+template <class Compare>
+list_node* sort_list(list_node* node, const Compare& compare,
+                     const char* operation) {
+  list_node* head = lnkl_head(node, operation);
   list_node* rest = head->next_node;
   if (rest == nullptr) return head;
 
@@ -129,4 +137,18 @@ list_node* list_sort(list_node* node, list_compare_fn compare) {
   }
   merge_into_head(compare, head, pending, run);
   return head;
+}
+
+} // namespace
+
+list_node* list_sort(list_node* node, list_compare_fn compare) {
+  LNKL_REQUIRE(compare != nullptr, "list_sort", LNKL_NO_COMPARE);
+  return sort_list(node, lnkl_plain_compare{compare}, "list_sort");
+}
+
+list_node* list_sort_with_data(list_node* node, list_compare_data_fn compare,
+                               void* data) {
+  LNKL_REQUIRE(compare != nullptr, "list_sort_with_data", LNKL_NO_COMPARE);
+  return sort_list(node, lnkl_data_compare{compare, data},
+                   "list_sort_with_data");
 }

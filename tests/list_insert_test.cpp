@@ -90,35 +90,38 @@ TEST_F(ListInsert, InsertAtRefusesPositionsNoDataNodeHolds) {
   EXPECT_TRUE(list_holds(head, before));
 }
 
-TEST(ListInsertSorted, GoesBeforeTheFirstNodeSortingAfterIt) {
+class ListInsertSorted : public BothForms {};
+LIST_TEST_BOTH_FORMS(ListInsertSorted);
+
+TEST_P(ListInsertSorted, GoesBeforeTheFirstNodeSortingAfterIt) {
   Texts text;
   char* a = text("A");
   char* c = text("C");
   list_node* head = list_of({a, c});
 
   char* d = text("D");
-  EXPECT_EQ(list_insert_sorted(head, d, by_text), nullptr);
+  EXPECT_EQ(insert_sorted(head, d, by_text), nullptr);
   EXPECT_TRUE(list_holds(head, {a, c}));
 
   char* b = text("B");
-  list_node* fresh = list_insert_sorted(list_last(head), b, by_text);
+  list_node* fresh = insert_sorted(list_last(head), b, by_text);
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->position, 2);
   EXPECT_TRUE(list_holds(head, {a, b, c}));
 
   /* An equal item goes after the one it equals. */
   char* b2 = text("B");
-  EXPECT_EQ(list_insert_sorted(head, b2, by_text)->position, 3);
+  EXPECT_EQ(insert_sorted(head, b2, by_text)->position, 3);
   EXPECT_TRUE(list_holds(head, {a, b, b2, c}));
 
   /* After every node but the last: just before the last. */
   char* bz = text("Bz");
-  EXPECT_EQ(list_insert_sorted(head, bz, by_text)->next_node, list_last(head));
+  EXPECT_EQ(insert_sorted(head, bz, by_text)->next_node, list_last(head));
   EXPECT_TRUE(list_holds(head, {a, b, b2, bz, c}));
   list_destroy(head);
 }
 
-TEST(ListInsertSorted, CallsCompareWithTheNewItemOnTheLeft) {
+TEST_P(ListInsertSorted, CallsCompareWithTheNewItemOnTheLeft) {
   Texts text;
   char* a = text("A");
   char* b = text("B");
@@ -126,13 +129,13 @@ TEST(ListInsertSorted, CallsCompareWithTheNewItemOnTheLeft) {
   list_node* head = list_of({a, c});
 
   compare_calls.clear();
-  list_insert_sorted(head, b, recorded_by_first_byte);
+  insert_sorted(head, b, recorded_by_first_byte);
   using Call = std::pair<const char*, const char*>;
   EXPECT_EQ(compare_calls, (std::vector<Call>{{b, a}, {b, c}}));
 
   list_node* empty = list_create();
   compare_calls.clear();
-  EXPECT_EQ(list_insert_sorted(empty, b, recorded_by_first_byte), nullptr);
+  EXPECT_EQ(insert_sorted(empty, b, recorded_by_first_byte), nullptr);
   EXPECT_TRUE(compare_calls.empty());
   EXPECT_TRUE(list_holds(empty, {}));
   list_destroy(empty);
@@ -155,6 +158,8 @@ TEST_F(ListInsert, EveryAllocationFailureLeavesTheListAsItWas) {
       {"at 5 from head", [&](char* i) { return list_insert_at(head, i, 5); }},
       {"sorted",
        [&](char* i) { return list_insert_sorted(at(4), i, by_text); }},
+      {"sorted with data",
+       [&](char* i) { return data_form.insert_sorted(at(4), i, by_text); }},
       {"create", [&](char*) { return list_create(); }},
   };
   const std::vector<const char*> before = items_of(head);

@@ -33,7 +33,10 @@ sorted_by(list_node* (*sort)(list_node*, list_compare_fn),
 
 /* Lengths at and either side of powers of two, where the tail's runs are
  * empty, one node or one short of full, plus odd lengths between them. */
-TEST(ListSortReference, SameOrderAndSameComparisonsAsPassByPass) {
+class ListSortReference : public BothForms {};
+LIST_TEST_BOTH_FORMS(ListSortReference);
+
+TEST_P(ListSortReference, SameOrderAndSameComparisonsAsPassByPass) {
   std::mt19937 random(8);
   for (int32_t n :
        {1,   2,   3,   4,   5,   6,    7,    8,    9,    11,   15,
@@ -56,7 +59,7 @@ TEST(ListSortReference, SameOrderAndSameComparisonsAsPassByPass) {
 
       auto [reference_order, reference_calls] =
           sorted_by(reference_sort, items);
-      auto [order, calls] = sorted_by(list_sort, items);
+      auto [order, calls] = sorted_by(GetParam().sort, items);
       EXPECT_EQ(order, reference_order);
       ASSERT_EQ(calls.size(), reference_calls.size());
       std::sort(calls.begin(), calls.end());

@@ -13,14 +13,17 @@ namespace {
 
 using Call = std::pair<const char*, const char*>;
 
-TEST(ListSort, SortsTheSevenLettersAndRelinksTheHead) {
+class ListSort : public BothForms {};
+LIST_TEST_BOTH_FORMS(ListSort);
+
+TEST_P(ListSort, SortsTheSevenLettersAndRelinksTheHead) {
   Texts text;
   std::map<char, char*> item;
   for (char c : std::string("DFEGCAB"))
     item[c] = text(std::string(1, c).c_str());
   list_node* head = list_of({item['D'], item['F'], item['E'], item['G'],
                              item['C'], item['A'], item['B']});
-  EXPECT_EQ(list_sort(head, by_text), head);
+  EXPECT_EQ(sort(head, by_text), head);
   EXPECT_TRUE(list_holds(head, {item['A'], item['B'], item['C'], item['D'],
                                 item['E'], item['F'], item['G']}));
   EXPECT_EQ(head->next_node->item, item['A']);
@@ -28,30 +31,30 @@ TEST(ListSort, SortsTheSevenLettersAndRelinksTheHead) {
   list_destroy(head);
 }
 
-TEST(ListSort, EmptyAndSingleNodeListsAreNeverCompared) {
+TEST_P(ListSort, EmptyAndSingleNodeListsAreNeverCompared) {
   Texts text;
   list_node* empty = list_create();
   compare_calls.clear();
-  EXPECT_EQ(list_sort(empty, recorded_by_first_byte), empty);
+  EXPECT_EQ(sort(empty, recorded_by_first_byte), empty);
   EXPECT_TRUE(list_holds(empty, {}));
 
   char* only = text("A");
   list_node* single = list_of({only});
   single->next_node->position = 7; /* the sort numbers it afresh */
-  EXPECT_EQ(list_sort(single->next_node, recorded_by_first_byte), single);
+  EXPECT_EQ(sort(single->next_node, recorded_by_first_byte), single);
   EXPECT_TRUE(list_holds(single, {only}));
   EXPECT_TRUE(compare_calls.empty());
   list_destroy(empty);
   list_destroy(single);
 }
 
-TEST(ListSort, HandedADataNodeReturnsTheHeadAndKeepsEveryNodesItem) {
+TEST_P(ListSort, HandedADataNodeReturnsTheHeadAndKeepsEveryNodesItem) {
   Texts text;
   list_node* head = list_of({text("C"), text("A"), text("B")});
   std::vector<std::pair<list_node*, char*>> held;
   for (list_node* n = head->next_node; n != nullptr; n = n->next_node)
     held.emplace_back(n, n->item);
-  EXPECT_EQ(list_sort(list_last(head), by_text), head);
+  EXPECT_EQ(sort(list_last(head), by_text), head);
   for (const auto& [node, item] : held) EXPECT_EQ(node->item, item);
   EXPECT_EQ(held[1].first, head->next_node); /* the node holding "A" */
   list_destroy(head);
@@ -59,7 +62,7 @@ TEST(ListSort, HandedADataNodeReturnsTheHeadAndKeepsEveryNodesItem) {
 
 /* Equal keys as far apart as a list allows: first and last of 17, one past
  * a power of two, so the last node meets the rest only in the final merge. */
-TEST(ListSort, EqualItemsFarApartKeepTheirOrder) {
+TEST_P(ListSort, EqualItemsFarApartKeepTheirOrder) {
   Texts text;
   std::vector<char*> items;
   items.push_back(text("M first"));
@@ -67,7 +70,7 @@ TEST(ListSort, EqualItemsFarApartKeepTheirOrder) {
     items.push_back(text(std::string(1, c).c_str()));
   items.push_back(text("M last"));
   list_node* head = list_of(items);
-  list_sort(head, by_first_byte);
+  sort(head, by_first_byte);
   std::vector<const char*> got = items_of(head);
   auto first = std::find(got.begin(), got.end(), items.front());
   auto last = std::find(got.begin(), got.end(), items.back());
@@ -80,7 +83,7 @@ TEST(ListSort, EqualItemsFarApartKeepTheirOrder) {
  * over. The sorted list must be exactly what a stable sort of the same items
  * gives; every comparison must put an item from earlier in the input on the
  * left (left runs always hold the earlier nodes); and nothing is allocated. */
-TEST(ListSort, MatchesAStableSortWithTheEarlierItemOnTheLeft) {
+TEST_P(ListSort, MatchesAStableSortWithTheEarlierItemOnTheLeft) {
   std::mt19937 random(20261222);
   for (int32_t n : {2,  3,  4,  5,  7,  8,  9,   15,  16,  17,
                     31, 32, 33, 63, 64, 65, 127, 128, 129, 1000}) {
@@ -101,7 +104,7 @@ TEST(ListSort, MatchesAStableSortWithTheEarlierItemOnTheLeft) {
     compare_calls.clear();
     const long requests = alloc_fault_requests();
     alloc_fault_fail_at(1);
-    list_sort(list_seek(head, n / 2), recorded_by_first_byte);
+    sort(list_seek(head, n / 2), recorded_by_first_byte);
     EXPECT_FALSE(alloc_fault_fired());
     alloc_fault_fail_at(0);
     EXPECT_EQ(alloc_fault_requests(), requests);

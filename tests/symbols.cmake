@@ -8,9 +8,9 @@
 #         [-DSONAME=<name>] -P symbols.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${HEADER}" header)
-string(REGEX MATCHALL "LINKED_LIST_API [^;]*[ *](list_[a-z_]+)\\(" declared
+string(REGEX MATCHALL "LINKED_LIST_API [^;]*[ *\n](list_[a-z_]+)\\(" declared
   "${header}")
-list(TRANSFORM declared REPLACE ".*[ *](list_[a-z_]+)\\($" "\\1")
+list(TRANSFORM declared REPLACE ".*[ *\n](list_[a-z_]+)\\($" "\\1")
 list(SORT declared)
 if(NOT declared)
   message(FATAL_ERROR "no declarations found in ${HEADER}")

@@ -81,6 +81,12 @@ struct list_node {
  * after right. It must return normally: no exception, no longjmp. */
 typedef int32_t (*list_compare_fn)(const char* left, const char* right);
 
+/* The same, with the caller's data pointer handed to every call untouched:
+ * for a comparison that needs a locale, a key column or a direction, with
+ * no global to carry it. */
+typedef int32_t (*list_compare_data_fn)(const char* left, const char* right,
+                                        void* data);
+
 /* ---- Creation and release ---------------------------------------------- */
 
 /* A new empty list: its head, with no item (NULL). NULL when malloc fails,
@@ -157,6 +163,12 @@ LINKED_LIST_API list_node* list_insert_at(list_node* node, char* item,
 LINKED_LIST_API list_node* list_insert_sorted(list_node* node, char* item,
                                               list_compare_fn compare);
 
+/* list_insert_sorted with compare(item, node's item, data): the same result
+ * and the same comparisons, in the same order. */
+LINKED_LIST_API list_node*
+list_insert_sorted_with_data(list_node* node, char* item,
+                             list_compare_data_fn compare, void* data);
+
 /* ---- Sorting ------------------------------------------------------------ */
 
 /* Sorts the data nodes into ascending order as compare sees it, stably (nodes
@@ -169,6 +181,11 @@ LINKED_LIST_API list_node* list_insert_sorted(list_node* node, char* item,
  * compare must return normally: a comparison that throws or jumps out
  * leaves the list broken. */
 LINKED_LIST_API list_node* list_sort(list_node* node, list_compare_fn compare);
+
+/* list_sort with compare(left, right, data): the same merges and the same
+ * comparisons, in the same order, and the same result. */
+LINKED_LIST_API list_node*
+list_sort_with_data(list_node* node, list_compare_data_fn compare, void* data);
 
 /* ---- Search by item identity and removal -------------------------------- */
 

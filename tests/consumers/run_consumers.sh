@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs a built tree into a fresh prefix, moves the prefix elsewhere (both
 # package descriptions must follow it), then builds and runs the consumers:
-# C++ and C through find_package, C through pkg-config, C through
-# find_package against the build tree itself, and C with the project added
-# by add_subdirectory, which must build the library alone and install
+# C++, C++20 (the C++ interface) and C through find_package, C through
+# pkg-config, C through find_package against the build tree itself, and C
+# with the project added by add_subdirectory, which must build the library alone and install
 # nothing of it unless asked. No consumer can include a private header.
 #   run_consumers.sh <build dir> <source dir> <work dir>
 # CC, CXX, CFLAGS, CXXFLAGS and LDFLAGS pass on to the consumers.
@@ -32,6 +32,10 @@ configure() { # name, source, extra args
 echo "C++ through find_package"
 configure cxx "$here/cxx" -DCMAKE_PREFIX_PATH="$prefix"
 "$work/cxx/consumer"
+
+echo "C++20 through find_package, with the C++ interface"
+configure cxx20 "$here/cxx20" -DCMAKE_PREFIX_PATH="$prefix"
+"$work/cxx20/consumer"
 
 echo "C through find_package"
 configure c "$here/c" -DCMAKE_PREFIX_PATH="$prefix"

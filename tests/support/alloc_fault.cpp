@@ -40,6 +40,9 @@ list_node* lnkl_node_alloc(void) {
 }
 
 void lnkl_node_free(list_node* node) {
-  if (node != nullptr) --live;
+  if (node == nullptr) return;
+  --live;
+  /* A node read after its release shows too. */
+  memset(node, alloc_fault_poison, sizeof *node);
   free(node);
 }

@@ -77,3 +77,37 @@ int32_t recorded_by_first_byte(const char* left, const char* right) {
   compare_calls.emplace_back(left, right);
   return by_first_byte(left, right);
 }
+
+long altered_data_calls = 0;
+
+namespace {
+
+/* What the data form carries: the plain comparison to call. */
+struct Carried {
+  list_compare_fn compare;
+};
+const void* handed_data = nullptr;
+
+int32_t through_data(const char* left, const char* right, void* data) {
+  if (data != handed_data) ++altered_data_calls;
+  return static_cast<const Carried*>(data)->compare(left, right);
+}
+
+list_node* sort_with_data(list_node* node, list_compare_fn compare) {
+  Carried carried{compare};
+  handed_data = &carried;
+  return list_sort_with_data(node, through_data, &carried);
+}
+
+list_node* insert_sorted_with_data(list_node* node, char* item,
+                                   list_compare_fn compare) {
+  Carried carried{compare};
+  handed_data = &carried;
+  return list_insert_sorted_with_data(node, item, through_data, &carried);
+}
+
+} // namespace
+
+const CompareForm plain_form{"plain", list_sort, list_insert_sorted};
+const CompareForm data_form{"with_data", sort_with_data,
+                            insert_sorted_with_data};

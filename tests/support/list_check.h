@@ -49,4 +49,43 @@ extern "C" int32_t by_first_byte(const char* left, const char* right);
 extern std::vector<std::pair<const char*, const char*>> compare_calls;
 extern "C" int32_t recorded_by_first_byte(const char* left, const char* right);
 
+/* The two forms of each comparing operation: the plain call, and the
+ * _with_data call given the same comparison through its data pointer. Tests
+ * of the plain form's behaviour run over both, so that the forms cannot
+ * drift apart. */
+struct CompareForm {
+  const char* name;
+  list_node* (*sort)(list_node* node, list_compare_fn compare);
+  list_node* (*insert_sorted)(list_node* node, char* item,
+                              list_compare_fn compare);
+};
+inline void PrintTo(const CompareForm& form, std::ostream* out) {
+  *out << form.name;
+}
+extern const CompareForm plain_form;
+extern const CompareForm data_form;
+
+/* Calls of the data form's comparison that did not get the very data pointer
+ * the operation was handed. */
+extern long altered_data_calls;
+
+/* Runs a test over both forms, named after them. */
+class BothForms : public testing::TestWithParam<CompareForm> {
+protected:
+  list_node* sort(list_node* node, list_compare_fn compare) {
+    return GetParam().sort(node, compare);
+  }
+  list_node* insert_sorted(list_node* node, char* item,
+                           list_compare_fn compare) {
+    return GetParam().insert_sorted(node, item, compare);
+  }
+  void TearDown() override { EXPECT_EQ(altered_data_calls, 0); }
+};
+#define LIST_TEST_BOTH_FORMS(suite)                                            \
+  INSTANTIATE_TEST_SUITE_P(                                                    \
+      , suite, testing::Values(plain_form, data_form),                         \
+      [](const testing::TestParamInfo<CompareForm>& info) {                    \
+        return std::string(info.param.name);                                   \
+      })
+
 #endif /* LIST_CHECK_H */
