@@ -4,8 +4,9 @@
 # define the header's functions and internal names under the lnkl_ prefix,
 # nothing else; a shared one exports exactly the header's functions and
 # carries the major version as its SOVERSION.
-#   cmake -DNM=<nm> -DLIBRARY=<file> -DSHARED=<bool> -DHEADER=<linked_list.h>
-#         [-DSONAME=<name>] -P symbols.cmake
+# A Windows DLL, besides, needs no DLL but the system's.
+#   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DLIBRARY=<file> -DSHARED=<bool>
+#         -DHEADER=<linked_list.h> [-DSONAME=<name>] -P symbols.cmake
 cmake_minimum_required(VERSION 3.25)
 file(READ "${HEADER}" header)
 string(REGEX MATCHALL "LINKED_LIST_API [^;]*[ *\n](list_[a-z_]+)\\(" declared
@@ -35,7 +36,27 @@ function(defined_symbols out)
   set(${out} "${lines}" PARENT_SCOPE)
 endfunction()
 
-if(SHARED)
+if(SHARED AND LIBRARY MATCHES "\\.dll$")
+  # A DLL's exports, and the DLLs it needs: only the system's.
+  execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}" OUTPUT_VARIABLE pe
+    COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table[^\n]*(\n.*)" table "${pe}")
+  string(REGEX MATCHALL "\n\t\\[ *[0-9]+\\] [A-Za-z_][A-Za-z0-9_@]*" exported
+    "${CMAKE_MATCH_1}")
+  list(TRANSFORM exported REPLACE "^\n\t\\[ *[0-9]+\\] " "")
+  list(SORT exported)
+  if(NOT exported STREQUAL declared)
+    message(FATAL_ERROR "exported: ${exported}\ndeclared: ${declared}")
+  endif()
+  string(REGEX MATCHALL "DLL Name: [^\n]+" needed "${pe}")
+  list(TRANSFORM needed REPLACE "DLL Name: " "")
+  list(TRANSFORM needed TOLOWER)
+  foreach(dll IN LISTS needed)
+    if(NOT dll MATCHES "^(kernel32|user32|msvcrt)\\.dll$")
+      message(FATAL_ERROR "needs ${dll}, which is not the system's")
+    endif()
+  endforeach()
+elseif(SHARED)
   defined_symbols(exported -D --defined-only)
   if(NOT exported STREQUAL declared)
     message(FATAL_ERROR "exported: ${exported}\ndeclared: ${declared}")
