@@ -1,28 +1,49 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * linked_list against std::list<char*> and GLib's GList, on the same items:
- * random 12-byte texts in one buffer, compared by a function that calls
+ * linked_list against its peers, on the same items: texts of 12 random
+ * letters, each at an address of its own, compared by a function that calls
  * strcmp, reached through a pointer no contender can see through.
  *
- * Every benchmark times only its operation. A sort gets a list built fresh
- * for it, outside the timed region, so no contender sorts nodes that another
- * already put in order; count, seek and insertion share one list per run.
+ * Contenders: linked_list through its C API and through linked_list.hpp (a
+ * capturing lambda), std::list<char*>, GLib's GList, Boost.Intrusive's list
+ * threaded through nodes of linked_list's own layout, and, as the reference
+ * that is no list at all, std::stable_sort over a std::vector of the item
+ * pointers.
+ *
+ * Every sort repetition gets a list built afresh (outside the timed region)
+ * from the next of several prepared inputs of the same kind, so that no
+ * repetition sorts what the one before it sorted and no branch predictor can
+ * learn the input. Kinds: random, already sorted, reversed, and 16 distinct
+ * keys in random order.
+ *
+ *   list_bench [Google Benchmark flags]   the timed benchmarks
+ *   list_bench --profile CONTENDER N      heap and peak memory per node, and
+ *                                         comparisons per sort, as JSON
  */
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
 #include <stdlib.h>
 #include <string.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <functional>
 #include <iterator>
 #include <list>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include <boost/intrusive/list.hpp>
+#include <boost/intrusive/trivial_value_traits.hpp>
+
 #include "linked_list.h"
+#include "linked_list.hpp"
 
 #ifdef LINKED_LIST_BENCH_GLIB
 #include <glib.h>
@@ -30,37 +51,83 @@
 
 namespace {
 
+/* ---- The items -------------------------------------------------------- */
+
+long long comparisons = 0; /* counted in --profile runs only */
+bool counting = false;
+
 extern "C" int32_t compare_text(const char* left, const char* right) {
+  if (counting) ++comparisons;
   return strcmp(left, right);
 }
 list_compare_fn volatile compare_pointer = compare_text;
 
-/* n texts of 12 random letters (and their NUL) in one buffer, shuffled or
- * already in order. Made once per size and shape, shared by all contenders. */
-const std::vector<char*>& items(size_t n, bool sorted) {
-  static std::map<std::pair<size_t, bool>, std::vector<char>> buffers;
-  static std::map<std::pair<size_t, bool>, std::vector<char*>> made;
-  auto key = std::make_pair(n, sorted);
-  if (made.count(key)) return made[key];
+enum class Kind { random, sorted, reversed, few };
+const char* const kind_names[] = {"random", "sorted", "reversed", "few"};
+
+/* One input: n texts of 13 bytes (12 letters and their NUL) in a buffer of
+ * its own, and the order in which they are handed to a contender. */
+struct Input {
+  std::vector<char> buffer;
+  std::vector<char*> items;
+};
+
+/* Each text spells a number below 26^12 in letters, most significant first,
+ * so that texts order as their numbers do: a sorted input is made by
+ * sorting numbers, not texts, which keeps inputs of 10^7 quick to make.
+ * The texts lie in the buffer in input order, whatever the kind. */
+Input make_input(size_t n, Kind kind, uint32_t seed) {
   constexpr size_t stride = 13;
-  std::vector<char>& buffer = buffers[key];
-  buffer.resize(n * stride);
-  std::mt19937 random(static_cast<uint32_t>(n));
-  std::vector<char*>& list = made[key];
+  constexpr uint64_t limit = 95428956661682176ull; /* 26^12 */
+  std::mt19937_64 random(seed);
+  std::vector<uint64_t> numbers(n);
+  uint64_t keys[16];
+  for (uint64_t& key : keys) key = random() % limit;
+  for (uint64_t& number : numbers)
+    number = kind == Kind::few ? keys[random() % 16] : random() % limit;
+  if (kind == Kind::sorted) std::sort(numbers.begin(), numbers.end());
+  if (kind == Kind::reversed)
+    std::sort(numbers.begin(), numbers.end(), std::greater<>());
+
+  Input input;
+  input.buffer.resize(n * stride);
+  input.items.reserve(n);
   for (size_t i = 0; i < n; ++i) {
-    char* text = &buffer[i * stride];
-    for (size_t j = 0; j < stride - 1; ++j)
-      text[j] = static_cast<char>('a' + random() % 26);
+    char* text = &input.buffer[i * stride];
+    uint64_t number = numbers[i];
+    for (size_t j = stride - 1; j-- > 0;) {
+      text[j] = static_cast<char>('a' + number % 26);
+      number /= 26;
+    }
     text[stride - 1] = '\0';
-    list.push_back(text);
+    input.items.push_back(text);
   }
-  if (sorted)
-    std::sort(list.begin(), list.end(),
-              [](const char* a, const char* b) { return strcmp(a, b) < 0; });
-  return list;
+  return input;
 }
 
+/* Enough different inputs of one kind and size that consecutive
+ * repetitions never meet the same one, and that small sizes, repeated many
+ * times, cycle through far more comparisons than a predictor holds; at
+ * least two, whatever the size. */
+size_t inputs_for(size_t n) {
+  return std::clamp<size_t>((size_t{1} << 23) / n, 2, 256);
+}
+
+const std::vector<Input>& inputs(size_t n, Kind kind) {
+  static std::map<std::pair<size_t, Kind>, std::vector<Input>> made;
+  auto& set = made[{n, kind}];
+  if (set.empty())
+    for (size_t i = 0; i < inputs_for(n); ++i)
+      set.push_back(make_input(
+          n, kind,
+          static_cast<uint32_t>(n * 131 + i * 7 + static_cast<size_t>(kind))));
+  return set;
+}
+
+/* ---- The contenders ----------------------------------------------------- */
+
 struct LinkedList {
+  static constexpr const char* name = "linked_list";
   using Handle = list_node*;
   static Handle build(const std::vector<char*>& texts) {
     list_node* head = list_create();
@@ -71,9 +138,7 @@ struct LinkedList {
     return head;
   }
   static void release(Handle& list) { list_destroy(list); }
-  static void sort(Handle& list, list_compare_fn compare) {
-    list = list_sort(list, compare);
-  }
+  static void sort(Handle& list) { list = list_sort(list, compare_pointer); }
   static int64_t count(Handle& list) { return list_count(list); }
   static const void* seek_last(Handle& list, int32_t n) {
     return list_seek(list, n);
@@ -86,7 +151,29 @@ struct LinkedList {
   }
 };
 
+/* The C++ interface: only its sort differs from the C API's. Its lambda
+ * captures state and calls strcmp itself, as a C++ caller's would: the
+ * library's call through the data pointer is then its one indirect call,
+ * as the C API's call through the function pointer is. */
+struct LinkedListCxx {
+  static constexpr const char* name = "linked_list_cxx";
+  using Handle = linked_list::list*;
+  static Handle build(const std::vector<char*>& texts) {
+    auto* list = new linked_list::list;
+    for (char* text : texts) list->push_back(text);
+    return list;
+  }
+  static void release(Handle& list) { delete list; }
+  static void sort(Handle& list) {
+    const bool descending = compare_pointer == nullptr; /* false, unknown */
+    list->sort([descending](const char* a, const char* b) {
+      return descending ? strcmp(b, a) : strcmp(a, b);
+    });
+  }
+};
+
 struct StdList {
+  static constexpr const char* name = "std_list";
   using Handle = std::list<char*>*;
   static Handle build(const std::vector<char*>& texts) {
     auto* list = new std::list<char*>;
@@ -94,12 +181,17 @@ struct StdList {
     return list;
   }
   static void release(Handle& list) { delete list; }
-  static void sort(Handle& list, list_compare_fn compare) {
+  static void sort(Handle& list) {
+    const list_compare_fn compare = compare_pointer;
     list->sort(
         [compare](const char* a, const char* b) { return compare(a, b) < 0; });
   }
   static int64_t count(Handle& list) {
-    return std::distance(list->begin(), list->end());
+    /* libstdc++ answers std::distance over a whole std::list from its stored
+     * size; walk it, as the others must. */
+    int64_t n = 0;
+    for (auto it = list->begin(); it != list->end(); ++it) ++n;
+    return n;
   }
   static const void* seek_last(Handle& list, int32_t n) {
     return &*std::next(list->begin(), n - 1);
@@ -114,11 +206,12 @@ struct StdList {
 
 #ifdef LINKED_LIST_BENCH_GLIB
 gint glist_compare(gconstpointer left, gconstpointer right) {
-  return strcmp(static_cast<const char*>(left),
-                static_cast<const char*>(right));
+  return compare_pointer(static_cast<const char*>(left),
+                         static_cast<const char*>(right));
 }
 
-struct GList_ {
+struct GListContender {
+  static constexpr const char* name = "glist";
   using Handle = GList*;
   static Handle build(const std::vector<char*>& texts) {
     GList* list = nullptr;
@@ -126,9 +219,7 @@ struct GList_ {
     return g_list_reverse(list);
   }
   static void release(Handle& list) { g_list_free(list); }
-  static void sort(Handle& list, list_compare_fn) {
-    list = g_list_sort(list, glist_compare);
-  }
+  static void sort(Handle& list) { list = g_list_sort(list, glist_compare); }
   static int64_t count(Handle& list) { return g_list_length(list); }
   static const void* seek_last(Handle& list, int32_t n) {
     return g_list_nth(list, static_cast<guint>(n - 1));
@@ -143,84 +234,160 @@ struct GList_ {
 };
 #endif
 
-using Clock = std::chrono::steady_clock;
+/* Boost.Intrusive threads its list through linked_list's own nodes, each a
+ * malloc block of the same size: the same memory, another list code. */
+struct ListNodeTraits {
+  using node = list_node;
+  using node_ptr = list_node*;
+  using const_node_ptr = const list_node*;
+  static node_ptr get_next(const_node_ptr n) { return n->next_node; }
+  static void set_next(node_ptr n, node_ptr next) { n->next_node = next; }
+  static node_ptr get_previous(const_node_ptr n) { return n->prev_node; }
+  static void set_previous(node_ptr n, node_ptr prev) { n->prev_node = prev; }
+};
+using IntrusiveList = boost::intrusive::list<
+    list_node,
+    boost::intrusive::value_traits<boost::intrusive::trivial_value_traits<
+        ListNodeTraits, boost::intrusive::normal_link>>,
+    boost::intrusive::constant_time_size<false>>;
 
-/* Times op on a list of n items built fresh for each iteration, as sorting
- * needs. */
-template <class C, class Op>
-void on_fresh_list(benchmark::State& state, bool sorted, Op op) {
-  const auto n = static_cast<int32_t>(state.range(0));
-  const std::vector<char*>& texts = items(static_cast<size_t>(n), sorted);
+struct BoostIntrusive {
+  static constexpr const char* name = "boost_intrusive";
+  using Handle = IntrusiveList*;
+  static list_node* node_for(char* text) {
+    auto* node = static_cast<list_node*>(malloc(sizeof(list_node)));
+    if (node == nullptr) abort();
+    node->item = text;
+    return node;
+  }
+  static Handle build(const std::vector<char*>& texts) {
+    auto* list = new IntrusiveList;
+    for (char* text : texts) list->push_back(*node_for(text));
+    return list;
+  }
+  static void release(Handle& list) {
+    list->clear_and_dispose([](list_node* node) { free(node); });
+    delete list;
+  }
+  static void sort(Handle& list) {
+    const list_compare_fn compare = compare_pointer;
+    list->sort([compare](const list_node& a, const list_node& b) {
+      return compare(a.item, b.item) < 0;
+    });
+  }
+  static int64_t count(Handle& list) {
+    return static_cast<int64_t>(list->size()); /* a walk: no stored size */
+  }
+  static const void* seek_last(Handle& list, int32_t n) {
+    return &*std::next(list->begin(), n - 1);
+  }
+  static void insert_middle(Handle& list, char* text, int32_t n) {
+    list->insert(std::next(list->begin(), n / 2 - 1), *node_for(text));
+  }
+  static void remove_middle(Handle& list, int32_t n) {
+    list->erase_and_dispose(std::next(list->begin(), n / 2 - 1),
+                            [](list_node* node) { free(node); });
+  }
+};
+
+/* No list: the item pointers in a vector, stably sorted in place. */
+struct StdVector {
+  static constexpr const char* name = "std_vector";
+  using Handle = std::vector<char*>*;
+  static Handle build(const std::vector<char*>& texts) {
+    return new std::vector<char*>(texts);
+  }
+  static void release(Handle& list) { delete list; }
+  static void sort(Handle& list) {
+    const list_compare_fn compare = compare_pointer;
+    std::stable_sort(
+        list->begin(), list->end(),
+        [compare](const char* a, const char* b) { return compare(a, b) < 0; });
+  }
+};
+
+/* ---- The timed benchmarks ----------------------------------------------- */
+
+using Clock = std::chrono::steady_clock;
+double seconds(Clock::time_point start, Clock::time_point stop) {
+  return std::chrono::duration<double>(stop - start).count();
+}
+
+template <class C> void bench_sort(benchmark::State& state, Kind kind) {
+  const auto& set = inputs(static_cast<size_t>(state.range(0)), kind);
+  size_t next = 0;
   for (auto _ : state) {
-    typename C::Handle list = C::build(texts);
+    typename C::Handle list = C::build(set[next].items);
+    next = (next + 1) % set.size();
     const auto start = Clock::now();
-    op(list);
+    C::sort(list);
     const auto stop = Clock::now();
     C::release(list);
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+    state.SetIterationTime(seconds(start, stop));
   }
 }
 
-/* Times op on one list of n items, built once; undo, untimed, puts the list
- * back as it was after each call. */
+template <class C> void bench_append(benchmark::State& state) {
+  const auto& set = inputs(static_cast<size_t>(state.range(0)), Kind::random);
+  size_t next = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    typename C::Handle list = C::build(set[next].items);
+    const auto stop = Clock::now();
+    next = (next + 1) % set.size();
+    C::release(list);
+    state.SetIterationTime(seconds(start, stop));
+  }
+}
+
+template <class C> void bench_release(benchmark::State& state) {
+  const auto& set = inputs(static_cast<size_t>(state.range(0)), Kind::random);
+  size_t next = 0;
+  for (auto _ : state) {
+    typename C::Handle list = C::build(set[next].items);
+    next = (next + 1) % set.size();
+    const auto start = Clock::now();
+    C::release(list);
+    const auto stop = Clock::now();
+    state.SetIterationTime(seconds(start, stop));
+  }
+}
+
+/* Walks over one list built once; undo, untimed, puts the list back. */
 template <class C, class Op, class Undo>
 void on_one_list(benchmark::State& state, Op op, Undo undo) {
   const auto n = static_cast<int32_t>(state.range(0));
-  typename C::Handle list = C::build(items(static_cast<size_t>(n), false));
+  typename C::Handle list =
+      C::build(inputs(static_cast<size_t>(n), Kind::random)[0].items);
   for (auto _ : state) {
     const auto start = Clock::now();
     op(list, n);
     const auto stop = Clock::now();
     undo(list, n);
-    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+    state.SetIterationTime(seconds(start, stop));
   }
   C::release(list);
 }
 
-template <class C> void register_contender(const std::string& name) {
-  auto add = [&](const std::string& op, auto fn) {
-    benchmark::RegisterBenchmark((op + "/" + name).c_str(), fn)
-        ->RangeMultiplier(10)
-        ->Range(1000, 1000000)
-        ->UseManualTime()
-        ->Unit(benchmark::kMicrosecond);
-  };
-  add("append", [](benchmark::State& state) {
-    const auto n = static_cast<size_t>(state.range(0));
-    const std::vector<char*>& texts = items(n, false);
-    for (auto _ : state) {
-      const auto start = Clock::now();
-      typename C::Handle list = C::build(texts);
-      const auto stop = Clock::now();
-      C::release(list);
-      state.SetIterationTime(
-          std::chrono::duration<double>(stop - start).count());
-    }
-  });
-  add("release", [](benchmark::State& state) {
-    const auto n = static_cast<size_t>(state.range(0));
-    const std::vector<char*>& texts = items(n, false);
-    for (auto _ : state) {
-      typename C::Handle list = C::build(texts);
-      const auto start = Clock::now();
-      C::release(list);
-      const auto stop = Clock::now();
-      state.SetIterationTime(
-          std::chrono::duration<double>(stop - start).count());
-    }
-  });
-  add("sort_random", [](benchmark::State& state) {
-    on_fresh_list<C>(state, false, [](typename C::Handle& list) {
-      C::sort(list, compare_pointer);
-    });
-  });
-  add("sort_sorted", [](benchmark::State& state) {
-    on_fresh_list<C>(state, true, [](typename C::Handle& list) {
-      C::sort(list, compare_pointer);
-    });
-  });
+const std::vector<int64_t> sizes = {1000, 10000, 100000, 1000000, 10000000};
+
+template <class F> void add(const std::string& name, F fn) {
+  auto* b = benchmark::RegisterBenchmark(name.c_str(), fn);
+  for (int64_t n : sizes) b->Arg(n);
+  b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+template <class C> void add_sorts() {
+  for (Kind kind : {Kind::random, Kind::sorted, Kind::reversed, Kind::few})
+    add(std::string("sort/") + C::name + "/" + kind_names[int(kind)],
+        [kind](benchmark::State& state) { bench_sort<C>(state, kind); });
+}
+
+template <class C> void add_list_operations() {
+  add(std::string("append/") + C::name, bench_append<C>);
+  add(std::string("release/") + C::name, bench_release<C>);
   auto nothing = [](typename C::Handle&, int32_t) {};
-  add("count", [nothing](benchmark::State& state) {
+  add(std::string("count/") + C::name, [nothing](benchmark::State& state) {
     on_one_list<C>(
         state,
         [](typename C::Handle& list, int32_t) {
@@ -228,7 +395,7 @@ template <class C> void register_contender(const std::string& name) {
         },
         nothing);
   });
-  add("seek", [nothing](benchmark::State& state) {
+  add(std::string("seek/") + C::name, [nothing](benchmark::State& state) {
     on_one_list<C>(
         state,
         [](typename C::Handle& list, int32_t n) {
@@ -236,7 +403,7 @@ template <class C> void register_contender(const std::string& name) {
         },
         nothing);
   });
-  add("insert_middle", [](benchmark::State& state) {
+  add(std::string("insert_middle/") + C::name, [](benchmark::State& state) {
     static char text[] = "inserted";
     on_one_list<C>(
         state,
@@ -247,13 +414,109 @@ template <class C> void register_contender(const std::string& name) {
   });
 }
 
+/* ---- Memory and comparisons (--profile) ---------------------------------- */
+
+/* Linux's count of resident memory, and its high-water mark, which
+ * reset_peak() brings down to the present. */
+size_t status_bytes(const char* field) {
+  FILE* status = fopen("/proc/self/status", "r");
+  if (status == nullptr) return 0;
+  char line[256];
+  size_t kib = 0;
+  const size_t length = strlen(field);
+  while (fgets(line, sizeof line, status) != nullptr)
+    if (strncmp(line, field, length) == 0)
+      kib = strtoull(line + length, nullptr, 10);
+  fclose(status);
+  return kib * 1024;
+}
+
+void reset_peak() {
+  FILE* clear = fopen("/proc/self/clear_refs", "w");
+  if (clear == nullptr) return;
+  fputs("5", clear);
+  fclose(clear);
+}
+
+/* Heap and peak memory per node for building n random items and sorting
+ * them, then the comparisons one sort makes for each kind of input. Run in
+ * a fresh process: the peak is the process's own. */
+template <class C> int profile(size_t n) {
+  const std::vector<Input*> kinds = [&] {
+    std::vector<Input*> made;
+    for (Kind kind : {Kind::random, Kind::sorted, Kind::reversed, Kind::few})
+      made.push_back(new Input(make_input(n, kind, 20261222)));
+    return made;
+  }();
+  /* Small blocks are counted in uordblks, blocks of their own mapping in
+   * hblkhd. */
+  auto heap = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+  };
+  malloc_trim(0);
+  const size_t heap_before = heap();
+  const size_t resident_before = status_bytes("VmRSS:");
+  reset_peak();
+  typename C::Handle list = C::build(kinds[0]->items);
+  const size_t heap_after = heap();
+  C::sort(list);
+  const size_t peak = status_bytes("VmHWM:");
+  C::release(list);
+
+  printf(
+      "{\"contender\": \"%s\", \"size\": %zu, \"heap_bytes_per_node\": %.2f, "
+      "\"peak_bytes_per_node\": %.2f, \"comparisons\": {",
+      C::name, n, double(heap_after - heap_before) / double(n),
+      double(peak > resident_before ? peak - resident_before : 0) / double(n));
+  for (size_t k = 0; k < kinds.size(); ++k) {
+    list = C::build(kinds[k]->items);
+    counting = true;
+    comparisons = 0;
+    C::sort(list);
+    counting = false;
+    C::release(list);
+    printf("%s\"%s\": %lld", k ? ", " : "", kind_names[k], comparisons);
+  }
+  printf("}}\n");
+  return 0;
+}
+
+template <class C> bool profile_if(const char* name, size_t n, int& status) {
+  if (strcmp(name, C::name) != 0) return false;
+  status = profile<C>(n);
+  return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-  register_contender<LinkedList>("linked_list");
-  register_contender<StdList>("std::list");
+  if (argc == 4 && strcmp(argv[1], "--profile") == 0) {
+    const size_t n = strtoull(argv[3], nullptr, 10);
+    int status = 2;
+    if (profile_if<LinkedList>(argv[2], n, status) ||
+        profile_if<StdList>(argv[2], n, status) ||
 #ifdef LINKED_LIST_BENCH_GLIB
-  register_contender<GList_>("GList");
+        profile_if<GListContender>(argv[2], n, status) ||
+#endif
+        profile_if<BoostIntrusive>(argv[2], n, status) ||
+        profile_if<StdVector>(argv[2], n, status))
+      return status;
+    fprintf(stderr, "no contender %s\n", argv[2]);
+    return 2;
+  }
+
+  add_sorts<LinkedList>();
+  add_sorts<LinkedListCxx>();
+  add_sorts<StdList>();
+  add_sorts<BoostIntrusive>();
+  add_sorts<StdVector>();
+  add_list_operations<LinkedList>();
+  add_list_operations<StdList>();
+  add_list_operations<BoostIntrusive>();
+#ifdef LINKED_LIST_BENCH_GLIB
+  add_sorts<GListContender>();
+  add_list_operations<GListContender>();
 #endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
