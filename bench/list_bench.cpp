@@ -313,43 +313,28 @@ double seconds(Clock::time_point start, Clock::time_point stop) {
   return std::chrono::duration<double>(stop - start).count();
 }
 
-template <class C> void bench_sort(benchmark::State& state, Kind kind) {
+/* Each repetition builds a list from the next prepared input of its kind,
+ * sorts it if the sort is what is timed, and releases it; only the step
+ * named is timed. */
+enum class Step { build, sort, release };
+
+template <class C>
+void bench_step(benchmark::State& state, Kind kind, Step timed) {
   const auto& set = inputs(static_cast<size_t>(state.range(0)), kind);
   size_t next = 0;
   for (auto _ : state) {
+    const auto built = Clock::now();
     typename C::Handle list = C::build(set[next].items);
     next = (next + 1) % set.size();
-    const auto start = Clock::now();
-    C::sort(list);
-    const auto stop = Clock::now();
+    const auto sorting = Clock::now();
+    if (timed == Step::sort) C::sort(list);
+    const auto releasing = Clock::now();
     C::release(list);
-    state.SetIterationTime(seconds(start, stop));
-  }
-}
-
-template <class C> void bench_append(benchmark::State& state) {
-  const auto& set = inputs(static_cast<size_t>(state.range(0)), Kind::random);
-  size_t next = 0;
-  for (auto _ : state) {
-    const auto start = Clock::now();
-    typename C::Handle list = C::build(set[next].items);
-    const auto stop = Clock::now();
-    next = (next + 1) % set.size();
-    C::release(list);
-    state.SetIterationTime(seconds(start, stop));
-  }
-}
-
-template <class C> void bench_release(benchmark::State& state) {
-  const auto& set = inputs(static_cast<size_t>(state.range(0)), Kind::random);
-  size_t next = 0;
-  for (auto _ : state) {
-    typename C::Handle list = C::build(set[next].items);
-    next = (next + 1) % set.size();
-    const auto start = Clock::now();
-    C::release(list);
-    const auto stop = Clock::now();
-    state.SetIterationTime(seconds(start, stop));
+    const auto released = Clock::now();
+    state.SetIterationTime(timed == Step::build ? seconds(built, sorting)
+                           : timed == Step::sort
+                               ? seconds(sorting, releasing)
+                               : seconds(releasing, released));
   }
 }
 
@@ -380,12 +365,18 @@ template <class F> void add(const std::string& name, F fn) {
 template <class C> void add_sorts() {
   for (Kind kind : {Kind::random, Kind::sorted, Kind::reversed, Kind::few})
     add(std::string("sort/") + C::name + "/" + kind_names[int(kind)],
-        [kind](benchmark::State& state) { bench_sort<C>(state, kind); });
+        [kind](benchmark::State& state) {
+          bench_step<C>(state, kind, Step::sort);
+        });
 }
 
 template <class C> void add_list_operations() {
-  add(std::string("append/") + C::name, bench_append<C>);
-  add(std::string("release/") + C::name, bench_release<C>);
+  add(std::string("append/") + C::name, [](benchmark::State& state) {
+    bench_step<C>(state, Kind::random, Step::build);
+  });
+  add(std::string("release/") + C::name, [](benchmark::State& state) {
+    bench_step<C>(state, Kind::random, Step::release);
+  });
   auto nothing = [](typename C::Handle&, int32_t) {};
   add(std::string("count/") + C::name, [nothing](benchmark::State& state) {
     on_one_list<C>(

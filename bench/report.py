@@ -95,6 +95,12 @@ def cell(r):
     return f"{r:.2f}" if r is not None else "-"
 
 
+def table(headers):
+    """A Markdown table's head: the first column text, the rest figures."""
+    say("| " + " | ".join(headers) + " |")
+    say("|---|" + "---:|" * (len(headers) - 1))
+
+
 # ---- Plot ---------------------------------------------------------------------
 
 with tempfile.TemporaryDirectory() as scratch:
@@ -138,8 +144,7 @@ say("")
 headers = ["input", "nodes", "linked_list (ms)", "±"] + [
     f"/ {NAMES[c]}" for c in peers + ["std_vector"] if c in present] + [
     "linked_list.hpp / C"]
-say("| " + " | ".join(headers) + " |")
-say("|---|---:|" + "---:|" * (len(headers) - 2))
+table(headers)
 for kind in KINDS:
     for n in sizes:
         ours = median.get(("sort", "linked_list", kind, n))
@@ -245,9 +250,8 @@ if profiles:
         "building and sorting it (the vector's includes std::stable_sort's "
         "buffer). Then the comparisons one sort of 10^6 items makes.")
     say("")
-    say("| | heap bytes per node | peak bytes per node | "
-        + " | ".join(f"comparisons, {KIND_NAMES[k]}" for k in KINDS) + " |")
-    say("|---|---:|---:|" + "---:|" * len(KINDS))
+    table(["", "heap bytes per node", "peak bytes per node"]
+          + [f"comparisons, {KIND_NAMES[k]}" for k in KINDS])
     for c in NAMES:
         if c in profiles:
             p = profiles[c]
@@ -262,9 +266,8 @@ say("Building a list by appends, releasing it, counting it, seeking its "
     "last node, and inserting at its middle (and, untimed, removing again): "
     "linked_list's median in milliseconds and its ratio to each other list.")
 say("")
-say("| operation | nodes | linked_list (ms) | "
-    + " | ".join(f"/ {NAMES[c]}" for c in peers) + " |")
-say("|---|---:|---:|" + "---:|" * len(peers))
+table(["operation", "nodes", "linked_list (ms)"]
+      + [f"/ {NAMES[c]}" for c in peers])
 for operation in ["append", "release", "count", "seek", "insert_middle"]:
     for n in sizes:
         ours = median.get((operation, "linked_list", "", n))

@@ -21,9 +21,7 @@ protected:
 
   list_node* at(int32_t position) { return list_seek(head, position); }
   std::vector<const char*> with(size_t index, const char* item) const {
-    std::vector<const char*> v(items.begin(), items.end());
-    v.insert(v.begin() + static_cast<std::ptrdiff_t>(index), item);
-    return v;
+    return inserted(items, index, item);
   }
 
   Texts text;

@@ -52,22 +52,40 @@ template <class Compare> struct carried_compare {
   std::exception_ptr error{};
   bool placed = false; /* some node sorted after the item being inserted */
 
-  static int32_t call(const char* left, const char* right,
-                      void* data) noexcept {
+  /* The caller's result as the C library takes it: unchanged when it fits,
+   * its sign alone when it is wider, so that a long result is never cut to
+   * 32 bits. No branch: a sort's comparisons are as unpredictable as its
+   * input, and one mispredicted branch per comparison is felt. */
+  template <class Result> static int32_t narrow(Result result) noexcept {
+    if constexpr (std::is_signed_v<Result> &&
+                  sizeof(Result) <= sizeof(int32_t)) {
+      return result;
+    } else {
+      return static_cast<int32_t>((result > 0) - (result < 0));
+    }
+  }
+
+  /* For list_sort_with_data. */
+  static int32_t sort_call(const char* left, const char* right,
+                           void* data) noexcept {
     auto& self = *static_cast<carried_compare*>(data);
     if (self.error) return 0;
     try {
-      /* Only the sign counts: a wide result must not be cut to 32 bits. */
-      const auto result = self.compare(left, right);
-      if (result < 0) {
-        self.placed = true;
-        return -1;
-      }
-      return result > 0 ? 1 : 0;
+      return narrow(self.compare(left, right));
     } catch (...) {
       self.error = std::current_exception();
       return 0;
     }
+  }
+
+  /* For list_insert_sorted_with_data: also notes whether the walk found
+   * its place, which the C call's NULL alone cannot tell from no memory. */
+  static int32_t insert_call(const char* left, const char* right,
+                             void* data) noexcept {
+    auto& self = *static_cast<carried_compare*>(data);
+    const int32_t result = sort_call(left, right, data);
+    if (result < 0) self.placed = true;
+    return result;
   }
 
   void rethrow() const {
@@ -291,8 +309,8 @@ public:
   template <class Compare>
   iterator insert_sorted(char* item, Compare&& compare) {
     detail::carried_compare<std::remove_reference_t<Compare>> carried{compare};
-    list_node* fresh =
-        list_insert_sorted_with_data(head_, item, carried.call, &carried);
+    list_node* fresh = list_insert_sorted_with_data(
+        head_, item, carried.insert_call, &carried);
     carried.rethrow();
     if (fresh != nullptr) return {fresh, head_};
     if (carried.placed) throw std::bad_alloc();
@@ -306,7 +324,7 @@ public:
    * O(n log n) comparisons. */
   template <class Compare> void sort(Compare&& compare) {
     detail::carried_compare<std::remove_reference_t<Compare>> carried{compare};
-    list_sort_with_data(head_, carried.call, &carried);
+    list_sort_with_data(head_, carried.sort_call, &carried);
     carried.rethrow();
   }
 

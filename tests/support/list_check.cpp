@@ -55,6 +55,13 @@ list_node* list_of(const std::vector<char*>& items) {
   return head;
 }
 
+std::vector<const char*> inserted(const std::vector<char*>& items, size_t index,
+                                  const char* item) {
+  std::vector<const char*> v(items.begin(), items.end());
+  v.insert(v.begin() + static_cast<std::ptrdiff_t>(index), item);
+  return v;
+}
+
 std::vector<const char*> items_of(list_node* node) {
   std::vector<const char*> items;
   for (list_node* n = list_first(node); n != nullptr; n = n->next_node)

@@ -37,6 +37,11 @@ private:
  * aborts when memory runs out, since no fixture can be had then. */
 list_node* list_of(const std::vector<char*>& items);
 
+/* items with item inserted before index: what a list should hold after an
+ * insertion there. */
+std::vector<const char*> inserted(const std::vector<char*>& items, size_t index,
+                                  const char* item);
+
 /* The items of the list in chain order. */
 std::vector<const char*> items_of(list_node* node);
 
