@@ -22,6 +22,7 @@
  */
 #include <benchmark/benchmark.h>
 
+#include <limits.h>
 #include <malloc.h>
 #include <stdlib.h>
 #include <string.h>
@@ -313,6 +314,21 @@ double seconds(Clock::time_point start, Clock::time_point stop) {
   return std::chrono::duration<double>(stop - start).count();
 }
 
+/* Every list is laid out as a freshly built one, its nodes in memory in
+ * the order it was built. A released list's nodes lie in the order the list
+ * last had (for a sorted list, anywhere), and malloc would hand them to the
+ * next list in that order, so the timings would depend on what ran before.
+ * A request too large for the small-block lists makes glibc merge the free
+ * nodes back into one free area first, from which the next list is carved
+ * in order. main() maps every large block (the inputs) apart, so that the
+ * free nodes merge into the heap's top, and keeps glibc from giving that
+ * back to the system, which would turn the next build into page faults.
+ * Untimed. */
+void fresh_heap() {
+  void* volatile large = malloc(4096);
+  free(large);
+}
+
 /* Each repetition builds a list from the next prepared input of its kind,
  * sorts it if the sort is what is timed, and releases it; only the step
  * named is timed. */
@@ -331,6 +347,7 @@ void bench_step(benchmark::State& state, Kind kind, Step timed) {
     const auto releasing = Clock::now();
     C::release(list);
     const auto released = Clock::now();
+    fresh_heap();
     state.SetIterationTime(timed == Step::build ? seconds(built, sorting)
                            : timed == Step::sort
                                ? seconds(sorting, releasing)
@@ -342,8 +359,10 @@ void bench_step(benchmark::State& state, Kind kind, Step timed) {
 template <class C, class Op, class Undo>
 void on_one_list(benchmark::State& state, Op op, Undo undo) {
   const auto n = static_cast<int32_t>(state.range(0));
-  typename C::Handle list =
-      C::build(inputs(static_cast<size_t>(n), Kind::random)[0].items);
+  const std::vector<char*>& items =
+      inputs(static_cast<size_t>(n), Kind::random)[0].items;
+  fresh_heap();
+  typename C::Handle list = C::build(items);
   for (auto _ : state) {
     const auto start = Clock::now();
     op(list, n);
@@ -482,6 +501,10 @@ template <class C> bool profile_if(const char* name, size_t n, int& status) {
 } // namespace
 
 int main(int argc, char** argv) {
+  /* See fresh_heap: large blocks (the inputs) are mapped apart from the
+   * nodes, and the heap is never given back. */
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
   if (argc == 4 && strcmp(argv[1], "--profile") == 0) {
     const size_t n = strtoull(argv[3], nullptr, 10);
     int status = 2;

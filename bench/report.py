@@ -84,7 +84,10 @@ def spread(operation, contender, kind, size):
 
 
 def ms(ns):
-    return f"{ns / 1e6:.3g}" if ns >= 1e5 else f"{ns / 1e6:.3f}"
+    v = ns / 1e6
+    if v >= 100:
+        return f"{v:,.0f}"
+    return f"{v:.1f}" if v >= 10 else f"{v:.2f}" if v >= 1 else f"{v:.3f}"
 
 
 def size_name(n):
