@@ -19,8 +19,11 @@
  * does so before it touches a link, so when malloc fails it returns NULL and
  * every link and position is as it was. Nothing here prints, logs or stops
  * the process, and nothing checks preconditions: node arguments must be nodes
- * of a live list (never NULL). The library has no global state; one list must
- * not be used by two threads at once.
+ * of a live list (never NULL). The one exception is a library configured with
+ * LINKED_LIST_CHECKED, a development build that tests every precondition it
+ * can cheaply and stops the process with one line on stderr when one is
+ * broken. The library has no global state; one list must not be used by two
+ * threads at once.
  *
  * Operations that only read take a const list_node* and, like strchr, hand
  * back a plain list_node*: the const belongs to the caller's view, not to
