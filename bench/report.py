@@ -75,6 +75,19 @@ def ratio(operation, kind, size, other, ours="linked_list"):
     return a / b if a and b else None
 
 
+def every_round_slower(operation, kind, size, other, ours="linked_list"):
+    """True when even linked_list's fastest round was slower than the other
+    contender's slowest: a loss that no noise of the machine explains."""
+    a = times.get((operation, ours, kind, size))
+    b = times.get((operation, other, kind, size))
+    return bool(a and b) and min(a) > max(b)
+
+
+def percent(r):
+    p = abs(r - 1) * 100
+    return f"{p:.0f}%" if p >= 0.5 else "under 1%"
+
+
 def spread(operation, contender, kind, size):
     values = times.get((operation, contender, kind, size))
     if not values:
@@ -179,12 +192,19 @@ for kind in KINDS:
 say("#### Where linked_list loses, and why")
 say("")
 if losses:
+    clear = [l for l in losses if every_round_slower("sort", l[1], l[2], l[3])]
     say(f"Against the other lists, linked_list's sort was faster in {wins} of "
-        f"{cases} cases and slower in {len(losses)}:")
+        f"{cases} cases and slower in {len(losses)}. In {len(clear)} of "
+        f"those {len(losses)} it was slower in every round (its fastest round "
+        "slower than the other's slowest); in the rest the rounds overlap, so "
+        "the difference is within what this machine's noise can make:")
     say("")
     for r, kind, n, c in sorted(losses, reverse=True):
+        rounds = ("slower in every round"
+                  if every_round_slower("sort", kind, n, c)
+                  else "the rounds overlap")
         say(f"- {KIND_NAMES[kind]} input, {size_name(n)} nodes: "
-            f"{(r - 1) * 100:.0f}% slower than {NAMES[c]} ({r:.2f})")
+            f"{percent(r)} slower than {NAMES[c]} ({r:.2f}; {rounds})")
 else:
     say(f"Against the other lists, linked_list's sort was faster in all "
         f"{cases} cases.")
@@ -210,8 +230,9 @@ if ours_bytes and peer_bytes:
         "malloc's overhead), against "
         + " and ".join(f"{b:.0f} for {name}" for name, b in peer_bytes.items())
         + ". Every merge reads each node it moves, so linked_list moves "
-        "more memory per node; Boost.Intrusive, threaded through nodes of "
-        "the same layout, shows what that size alone costs.")
+        "more memory per node. Boost.Intrusive is threaded through nodes of "
+        "the same layout, though its sort makes comparisons of its own "
+        "(counted below).")
 say(f"- **The shape of the last merge.** The bottom-up sort merges runs of "
     f"1, 2, 4, ... nodes, so for {size_name(big)} nodes its last merge joins "
     f"a run of {top:,} with one of {big - top:,}, and the levels below are "
@@ -236,8 +257,10 @@ for c in peers + (["std_vector"] if "std_vector" in present else []):
     faster = [r for r in rs if r[0] <= 1.0]
     if not rs:
         continue
+    clear = [r for r in faster
+             if every_round_slower("sort", r[1], r[2], "linked_list", ours=c)]
     line = (f"- against {NAMES[c]}: faster in {len(faster)} of {len(rs)} "
-            "sorts")
+            f"sorts, {len(clear)} of them in every round")
     if faster:
         best = min(faster)
         line += (f", by up to {(1 - best[0]) * 100:.0f}% "

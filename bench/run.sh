@@ -17,8 +17,8 @@
 #   bench/run.sh [rounds (default 5)] [build dir (default build/bench)]
 #   BENCH_SIZES="1000 10000" bench/run.sh 1    a quick look, README untouched
 #
-# With all five sizes and five rounds it takes about an hour here; most of
-# that is the rounds at 10^7 nodes, several minutes each.
+# README's benchmark section says how long the recorded run took; most of
+# it goes on the rounds at 10^7 nodes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-5}
