@@ -77,10 +77,10 @@ struct Input {
  * so that texts order as their numbers do: a sorted input is made by
  * sorting numbers, not texts, which keeps inputs of 10^7 quick to make.
  * The texts lie in the buffer in input order, whatever the kind. */
-Input make_input(size_t n, Kind kind, uint32_t seed) {
+Input make_input(size_t n, Kind kind, uint32_t stream) {
   constexpr size_t stride = 13;
   constexpr uint64_t limit = 95428956661682176ull; /* 26^12 */
-  std::mt19937_64 random(seed);
+  std::mt19937_64 random(stream);
   std::vector<uint64_t> numbers(n);
   uint64_t keys[16];
   for (uint64_t& key : keys) key = random() % limit;
