@@ -20,6 +20,6 @@
       LINKED_LIST_VERSION_MAJOR) "." LNKL_MINOR_DIGITS
 
 int32_t list_about(void) {
-  HWND owner = GetActiveWindow();
-  return MessageBoxA(owner, LNKL_NOTICE, "Version", MB_OK);
+  void* owner = lnkl_active_window();
+  return lnkl_message_box(owner, LNKL_NOTICE, "Version", LNKL_MB_OK);
 }

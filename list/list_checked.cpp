@@ -9,8 +9,17 @@
 
 #include "list_internal.h"
 
-void lnkl_violation(const char* operation, const char* rule) {
-  fprintf(stderr, "linked_list: %s: %s\n", operation, rule);
+void lnkl_violation(const char* operation, const char* rule,
+                    const list_node* node) {
+  /* The address and the stored position find the node in a debugger; a
+   * NULL node has neither. */
+  if (node != nullptr) {
+    fprintf(stderr, "linked_list: %s: %s (node %p, position %ld)\n", operation,
+            rule, static_cast<const void*>(node),
+            static_cast<long>(node->position));
+  } else {
+    fprintf(stderr, "linked_list: %s: %s\n", operation, rule);
+  }
   fflush(stderr);
   abort();
 }

@@ -6,10 +6,10 @@
 #include "list_internal.h"
 
 list_node* list_append(list_node* last, char* item) {
-  LNKL_REQUIRE(last != nullptr, "list_append", LNKL_NOT_NULL);
+  LNKL_REQUIRE(last != nullptr, last, "list_append", LNKL_NOT_NULL);
   /* Appending after a node that has a successor would cut the rest of the
    * list off, and leak it. */
-  LNKL_REQUIRE(last->next_node == nullptr, "list_append", LNKL_NOT_LAST);
+  LNKL_REQUIRE(last->next_node == nullptr, last, "list_append", LNKL_NOT_LAST);
   LNKL_REQUIRE_LINKED(last, "list_append");
   list_node* node = lnkl_node_alloc();
   if (node == nullptr) return nullptr;
@@ -24,7 +24,7 @@ list_node* list_append(list_node* last, char* item) {
 /* list_insert_before under the name of the operation the caller called. */
 static list_node* insert_before(list_node* node, char* item,
                                 const char* operation) {
-  LNKL_REQUIRE(node != nullptr, operation, LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, operation, LNKL_NOT_NULL);
   LNKL_REQUIRE_LINKED(node, operation);
   list_node* prev = node->prev_node;
   if (prev == nullptr) return nullptr; /* nothing stands before the head */
@@ -46,7 +46,7 @@ list_node* list_insert_before(list_node* node, char* item) {
 }
 
 list_node* list_insert_at(list_node* node, char* item, int32_t position) {
-  LNKL_REQUIRE(node != nullptr, "list_insert_at", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, "list_insert_at", LNKL_NOT_NULL);
   if (position == 0) return nullptr; /* the head's alone */
   list_node* target = lnkl_seek(node, position, "list_insert_at");
   if (target == nullptr) return nullptr;
@@ -63,7 +63,7 @@ list_node* insert_sorted(list_node* node, char* item, const Compare& compare,
    * node equal to it; with no node sorting after it, nothing is inserted. */
   for (list_node* n = lnkl_head(node, operation)->next_node; n != nullptr;
        n = n->next_node) {
-    LNKL_REQUIRE(n->prev_node->next_node == n, operation, LNKL_BROKEN_LINK);
+    LNKL_REQUIRE(n->prev_node->next_node == n, n, operation, LNKL_BROKEN_LINK);
     if (compare(item, n->item) < 0) return insert_before(n, item, operation);
   }
   return nullptr;
@@ -73,7 +73,7 @@ list_node* insert_sorted(list_node* node, char* item, const Compare& compare,
 
 list_node* list_insert_sorted(list_node* node, char* item,
                               list_compare_fn compare) {
-  LNKL_REQUIRE(compare != nullptr, "list_insert_sorted", LNKL_NO_COMPARE);
+  LNKL_REQUIRE(compare != nullptr, node, "list_insert_sorted", LNKL_NO_COMPARE);
   return insert_sorted(node, item, lnkl_plain_compare{compare},
                        "list_insert_sorted");
 }
@@ -81,7 +81,7 @@ list_node* list_insert_sorted(list_node* node, char* item,
 list_node* list_insert_sorted_with_data(list_node* node, char* item,
                                         list_compare_data_fn compare,
                                         void* data) {
-  LNKL_REQUIRE(compare != nullptr, "list_insert_sorted_with_data",
+  LNKL_REQUIRE(compare != nullptr, node, "list_insert_sorted_with_data",
                LNKL_NO_COMPARE);
   return insert_sorted(node, item, lnkl_data_compare{compare, data},
                        "list_insert_sorted_with_data");

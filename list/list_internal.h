@@ -20,9 +20,12 @@ list_node* lnkl_node_alloc(void);
 void lnkl_node_free(list_node* node);
 
 #ifdef LINKED_LIST_CHECKED
-/* Writes "linked_list: <operation>: <rule>" on standard error and aborts:
- * the checked build's answer to a broken precondition. */
-[[noreturn]] void lnkl_violation(const char* operation, const char* rule);
+/* Writes "linked_list: <operation>: <rule>" on standard error, followed by
+ * " (node <address>, position <n>)" for the node the rule was broken at
+ * when there is one, and aborts: the checked build's answer to a broken
+ * precondition. */
+[[noreturn]] void lnkl_violation(const char* operation, const char* rule,
+                                 const list_node* node);
 #endif
 }
 
@@ -30,13 +33,14 @@ void lnkl_node_free(list_node* node);
  * Preconditions. The plain library trusts its caller and checks nothing, so
  * LNKL_REQUIRE vanishes there, operands and all. Built with
  * LINKED_LIST_CHECKED, each precondition that costs O(1), or a step of a
- * walk the operation makes anyway, stops the program with a clear message.
+ * walk the operation makes anyway, stops the program with a clear message
+ * that names the node it was broken at.
  */
 #ifdef LINKED_LIST_CHECKED
-#define LNKL_REQUIRE(ok, operation, rule)                                      \
-  ((ok) ? (void)0 : lnkl_violation(operation, rule))
+#define LNKL_REQUIRE(ok, node, operation, rule)                                \
+  ((ok) ? (void)0 : lnkl_violation(operation, rule, node))
 #else
-#define LNKL_REQUIRE(ok, operation, rule) ((void)0)
+#define LNKL_REQUIRE(ok, node, operation, rule) ((void)0)
 #endif
 
 #define LNKL_NOT_NULL "node is NULL"
@@ -51,7 +55,7 @@ void lnkl_node_free(list_node* node);
                 (node)->prev_node->next_node == (node)) &&                     \
                    ((node)->next_node == nullptr ||                            \
                     (node)->next_node->prev_node == (node)),                   \
-               operation, LNKL_BROKEN_LINK)
+               node, operation, LNKL_BROKEN_LINK)
 
 /* The two forms of comparison, as the sorted insert and the sort call
  * them: both are templates over the form, so that each form's calls stay
@@ -75,9 +79,9 @@ struct lnkl_data_compare {
  * the plain build nothing. O(position of node). */
 static inline list_node* lnkl_head(const list_node* node,
                                    const char* operation) {
-  LNKL_REQUIRE(node != nullptr, operation, LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, operation, LNKL_NOT_NULL);
   while (node->prev_node != nullptr) {
-    LNKL_REQUIRE(node->prev_node->next_node == node, operation,
+    LNKL_REQUIRE(node->prev_node->next_node == node, node, operation,
                  LNKL_BROKEN_LINK);
     node = node->prev_node;
   }
@@ -90,7 +94,7 @@ static inline list_node* lnkl_head(const list_node* node,
  * tail instead of turning round. O(distance walked). */
 static inline list_node* lnkl_seek(const list_node* node, int32_t position,
                                    const char* operation) {
-  LNKL_REQUIRE(node != nullptr, operation, LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, operation, LNKL_NOT_NULL);
   const bool backward = position < node->position;
   while (node->position != position) {
     LNKL_REQUIRE_LINKED(node, operation);
@@ -111,7 +115,7 @@ static inline void lnkl_renumber(list_node* start, int32_t position,
   for (list_node* node = start; node != nullptr; node = node->next_node) {
     LNKL_REQUIRE(node->next_node == nullptr ||
                      node->next_node->prev_node == node,
-                 operation, LNKL_BROKEN_LINK);
+                 node, operation, LNKL_BROKEN_LINK);
     node->position = position++;
   }
   (void)operation;

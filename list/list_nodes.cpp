@@ -21,31 +21,31 @@ void list_destroy(list_node* node) {
   list_node* current = lnkl_head(node, "list_destroy");
   while (current != nullptr) {
     list_node* next = current->next_node;
-    LNKL_REQUIRE(next == nullptr || next->prev_node == current, "list_destroy",
-                 LNKL_BROKEN_LINK);
+    LNKL_REQUIRE(next == nullptr || next->prev_node == current, current,
+                 "list_destroy", LNKL_BROKEN_LINK);
     lnkl_node_free(current);
     current = next;
   }
 }
 
 list_node* list_next(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, "list_next", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, "list_next", LNKL_NOT_NULL);
   return node->next_node;
 }
 
 list_node* list_prev(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, "list_prev", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, "list_prev", LNKL_NOT_NULL);
   return node->prev_node;
 }
 
 char* list_item(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, "list_item", LNKL_NOT_NULL);
-  LNKL_REQUIRE(node->prev_node != nullptr, "list_item", LNKL_HEAD_ITEM);
+  LNKL_REQUIRE(node != nullptr, node, "list_item", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node->prev_node != nullptr, node, "list_item", LNKL_HEAD_ITEM);
   return node->item;
 }
 
 int32_t list_position(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, "list_position", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, "list_position", LNKL_NOT_NULL);
   return node->position;
 }
 
@@ -58,9 +58,9 @@ list_node* list_first(const list_node* node) {
 }
 
 list_node* list_last(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, "list_last", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, "list_last", LNKL_NOT_NULL);
   while (node->next_node != nullptr) {
-    LNKL_REQUIRE(node->next_node->prev_node == node, "list_last",
+    LNKL_REQUIRE(node->next_node->prev_node == node, node, "list_last",
                  LNKL_BROKEN_LINK);
     node = node->next_node;
   }
@@ -73,7 +73,8 @@ int32_t list_count(const list_node* node) {
   int32_t count = 0;
   for (const list_node* n = lnkl_head(node, "list_count"); n->next_node;
        n = n->next_node) {
-    LNKL_REQUIRE(n->next_node->prev_node == n, "list_count", LNKL_BROKEN_LINK);
+    LNKL_REQUIRE(n->next_node->prev_node == n, n, "list_count",
+                 LNKL_BROKEN_LINK);
     ++count;
   }
   return count;

@@ -5,7 +5,7 @@
 #include "list_internal.h"
 
 void list_remove(list_node* node) {
-  LNKL_REQUIRE(node != nullptr, "list_remove", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, "list_remove", LNKL_NOT_NULL);
   LNKL_REQUIRE_LINKED(node, "list_remove");
   list_node* prev = node->prev_node;
   if (prev == nullptr) return; /* the head stays for the list's lifetime */

@@ -9,7 +9,7 @@ static list_node* find(const list_node* node, const char* item,
                        const char* operation) {
   for (list_node* n = lnkl_head(node, operation)->next_node; n != nullptr;
        n = n->next_node) {
-    LNKL_REQUIRE(n->prev_node->next_node == n, operation, LNKL_BROKEN_LINK);
+    LNKL_REQUIRE(n->prev_node->next_node == n, n, operation, LNKL_BROKEN_LINK);
     if (n->item == item) return n;
   }
   (void)operation;

@@ -1,8 +1,10 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * Stable bottom-up merge sort over the next_node chain, merging depth first.
- * Builds on two published ideas: the bottom-up merge sort of a linked list,
- * and pending runs kept on a stack threaded through the nodes' back links.
+ * Its ideas are published ones: the bottom-up merge sort of a linked list;
+ * pending runs kept on a stack threaded through the back links; and the
+ * back links rebuilt in the last merge, as the Linux kernel's list sort
+ * does.
  *
  * The pairs of runs that meet are exactly those of the plain pass-by-pass
  * sort: aligned runs of 1, 2, 4, ... nodes merge two by two, and the shorter
@@ -142,13 +144,14 @@ list_node* sort_list(list_node* node, const Compare& compare,
 } // namespace
 
 list_node* list_sort(list_node* node, list_compare_fn compare) {
-  LNKL_REQUIRE(compare != nullptr, "list_sort", LNKL_NO_COMPARE);
+  LNKL_REQUIRE(compare != nullptr, node, "list_sort", LNKL_NO_COMPARE);
   return sort_list(node, lnkl_plain_compare{compare}, "list_sort");
 }
 
 list_node* list_sort_with_data(list_node* node, list_compare_data_fn compare,
                                void* data) {
-  LNKL_REQUIRE(compare != nullptr, "list_sort_with_data", LNKL_NO_COMPARE);
+  LNKL_REQUIRE(compare != nullptr, node, "list_sort_with_data",
+               LNKL_NO_COMPARE);
   return sort_list(node, lnkl_data_compare{compare, data},
                    "list_sort_with_data");
 }

@@ -1,47 +1,36 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The two user-interface services the version notice needs. On Windows they
- * are user32's own. Elsewhere ui_terminal.cpp provides them with the same
- * contract under the library's internal names; the macros below let
- * list_about read the same on every platform, while a program linking the
- * library stays free to define GetActiveWindow or MessageBoxA itself.
+ * The two user-interface services the version notice needs, under the
+ * names the binary carries. On Windows, ui_windows.cpp hands them to
+ * user32's GetActiveWindow and MessageBoxA; elsewhere, ui_terminal.cpp
+ * draws the box on the controlling terminal. Either way list_about reads
+ * the same, and a program linking the library stays free to define
+ * GetActiveWindow or MessageBoxA for itself.
  */
 #ifndef LNKL_UI_SERVICES_H
 #define LNKL_UI_SERVICES_H
 
-#ifdef _WIN32
-#include <windows.h>
-#else
+/* The style of a box with one OK button, and the code of that button, as
+ * user32 numbers them. */
+#define LNKL_MB_OK 0u
+#define LNKL_IDOK 1
 
-typedef void* HWND;
-typedef unsigned int UINT;
-
-#define MB_OK 0x00000000u
-#define IDOK 1
-
-#define GetActiveWindow lnkl_get_active_window
-#define MessageBoxA lnkl_message_box
-
-#ifdef __cplusplus
 extern "C" {
-#endif
 
-/* The calling thread's active window: always none, since a process without
- * a windowing system has no windows. */
-HWND GetActiveWindow(void);
+/* The calling thread's active window, or NULL when it has none (always,
+ * off Windows: a process without a windowing system has no windows). */
+void* lnkl_active_window(void);
 
-/* Shows caption, text and an OK button on the controlling terminal and
- * returns IDOK once the user presses Return there; 0 at once, showing
- * nothing, when there is no controlling terminal. Never writes to standard
- * output or standard error. The owner and the style are accepted for the
- * contract's sake: a terminal has no windows to own the box, and MB_OK is
- * the one style drawn. */
-int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type);
-
-#ifdef __cplusplus
+/* Shows a modal box with caption, text and the buttons style asks for,
+ * owned by owner (none when NULL), and returns the code of the button that
+ * closed it, or 0 when it could not be shown. On a terminal: the box is
+ * drawn on the controlling terminal, never on standard output or standard
+ * error, LNKL_IDOK comes back once the user presses Return there, and 0 at
+ * once, showing nothing, when there is no controlling terminal; the owner
+ * and the style are accepted for the contract's sake, since a terminal has
+ * no windows to own the box and one OK button is the one style drawn. */
+int lnkl_message_box(void* owner, const char* text, const char* caption,
+                     unsigned int style);
 }
-#endif
-
-#endif /* _WIN32 */
 
 #endif /* LNKL_UI_SERVICES_H */

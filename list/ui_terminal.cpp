@@ -101,14 +101,16 @@ bool wait_for_close(int fd) {
 
 } // namespace
 
-HWND GetActiveWindow(void) { return nullptr; }
+void* lnkl_active_window(void) { return nullptr; }
 
-int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
+int lnkl_message_box(void* owner, const char* text, const char* caption,
+                     unsigned int style) {
   (void)owner;
-  (void)type;
+  (void)style;
   const int tty = lnkl_tty_open();
   if (tty < 0) return 0;
-  const int result = draw(tty, caption, text) && wait_for_close(tty) ? IDOK : 0;
+  const int result =
+      draw(tty, caption, text) && wait_for_close(tty) ? LNKL_IDOK : 0;
   lnkl_tty_close(tty);
   return result;
 }

@@ -1,10 +1,14 @@
 /* SPDX-License-Identifier: MIT */
 /*
  * The checked build (LINKED_LIST_CHECKED): each broken precondition stops
- * the program with exactly one line on standard error naming the operation
- * and the rule. Built only in that configuration.
+ * the program with SIGABRT and exactly one line on standard error naming
+ * the operation, the rule, and the node it was broken at. Built only in
+ * that configuration.
  */
 #include <gtest/gtest.h>
+
+#include <signal.h>
+#include <stdio.h>
 
 #include <functional>
 #include <string>
@@ -14,122 +18,192 @@
 
 namespace {
 
-/* Three data nodes, and the ways a caller can break the rules on them. */
-class Checked : public testing::Test {
-protected:
-  void SetUp() override {
-    head = list_of({text("A"), text("B"), text("C")});
-    a = head->next_node;
-    b = a->next_node;
-    c = b->next_node;
-  }
-  void TearDown() override { list_destroy(head); }
-
-  /* B's successor is C, but C points back at A. */
-  void cut_back_link() { c->prev_node = a; }
-
-  Texts text;
-  list_node* head = nullptr;
-  list_node *a = nullptr, *b = nullptr, *c = nullptr;
-};
-
-std::string line(const char* operation, const char* rule) {
-  return std::string("^linked_list: ") + operation + ": " + rule + "\n$";
-}
-
 const char* const not_null = "node is NULL";
 const char* const no_compare = "compare is NULL";
 const char* const not_last = "node is not the last node of its list";
 const char* const head_item = "the head holds no item";
 const char* const broken = "a node's neighbour does not link back to it";
 
-TEST_F(Checked, EachBrokenRuleStopsWithItsLine) {
-  char* item = text("x");
-  const struct {
-    const char* operation;
-    const char* rule;
-    std::function<void()> call;
-  } cases[] = {
-      {"list_next", not_null, [] { list_next(nullptr); }},
-      {"list_prev", not_null, [] { list_prev(nullptr); }},
-      {"list_item", not_null, [] { list_item(nullptr); }},
-      {"list_position", not_null, [] { list_position(nullptr); }},
-      {"list_head", not_null, [] { list_head(nullptr); }},
-      {"list_first", not_null, [] { list_first(nullptr); }},
-      {"list_last", not_null, [] { list_last(nullptr); }},
-      {"list_count", not_null, [] { list_count(nullptr); }},
-      {"list_seek", not_null, [] { list_seek(nullptr, 1); }},
-      {"list_destroy", not_null, [] { list_destroy(nullptr); }},
-      {"list_append", not_null, [&] { list_append(nullptr, item); }},
-      {"list_insert_before", not_null,
-       [&] { list_insert_before(nullptr, item); }},
-      {"list_insert_at", not_null, [&] { list_insert_at(nullptr, item, 1); }},
-      {"list_insert_sorted", not_null,
-       [&] { list_insert_sorted(nullptr, item, by_text); }},
-      {"list_sort", not_null, [] { list_sort(nullptr, by_text); }},
-      {"list_find_item", not_null, [&] { list_find_item(nullptr, item); }},
-      {"list_position_of", not_null, [&] { list_position_of(nullptr, item); }},
-      {"list_remove", not_null, [] { list_remove(nullptr); }},
-      {"list_insert_sorted", no_compare,
-       [&] { list_insert_sorted(head, item, nullptr); }},
-      {"list_sort", no_compare, [&] { list_sort(head, nullptr); }},
-      {"list_append", not_last, [&] { list_append(b, item); }},
-      {"list_append", not_last, [&] { list_append(head, item); }},
-      {"list_item", head_item, [&] { list_item(head); }},
-      {"list_count", broken,
-       [&] {
-         cut_back_link();
-         list_count(head);
-       }},
-      {"list_head", broken,
-       [&] {
-         cut_back_link();
-         list_head(c);
-       }},
-      {"list_last", broken,
-       [&] {
-         cut_back_link();
-         list_last(head);
-       }},
-      {"list_seek", broken,
-       [&] {
-         cut_back_link();
-         list_seek(head, 3);
-       }},
-      {"list_find_item", broken,
-       [&] {
-         cut_back_link();
-         list_find_item(head, item);
-       }},
-      {"list_insert_at", broken,
-       [&] {
-         cut_back_link();
-         list_insert_at(head, item, 3);
-       }},
-      {"list_insert_before", broken,
-       [&] {
-         cut_back_link();
-         list_insert_before(a, item);
-       }},
-      {"list_remove", broken,
-       [&] {
-         cut_back_link();
-         list_remove(b);
-       }},
-      {"list_sort", broken,
-       [&] {
-         cut_back_link();
-         list_sort(c, by_text);
-       }},
-      {"list_destroy", broken,
-       [&] {
-         cut_back_link();
-         list_destroy(head);
-       }},
-  };
+/* The whole line, as a pattern that matches it alone. */
+std::string line(const char* operation, const char* rule, const list_node* at) {
+  std::string text = std::string("linked_list: ") + operation + ": " + rule;
+  if (at != nullptr) {
+    char where[64];
+    snprintf(where, sizeof where, " (node %p, position %d)",
+             static_cast<const void*>(at), at->position);
+    text += where;
+  }
+  std::string pattern = "^";
+  for (char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+      pattern += '\\';
+    pattern += c;
+  }
+  return pattern + "\n$";
+}
+
+int32_t by_text_with_data(const char* left, const char* right, void*) {
+  return by_text(left, right);
+}
+
+/* Four data nodes, and the ways a caller can break the rules on them. */
+class Checked : public testing::Test {
+protected:
+  void SetUp() override {
+    head = list_of({text("A"), text("B"), text("C"), text("D")});
+    a = head->next_node;
+    b = a->next_node;
+    c = b->next_node;
+    d = c->next_node;
+  }
+  void TearDown() override { list_destroy(head); }
+
+  Texts text;
+  list_node* head = nullptr;
+  list_node *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+};
+
+/* Nodes of no list, for links to point at wrongly: one in static storage,
+ * below the heap that holds the list, and one on the stack, above it. Each
+ * links forward to itself and has no predecessor, so that a walk that
+ * wrongly follows it stops there. */
+list_node low_decoy;
+list_node* decoy(list_node& n) {
+  n.prev_node = nullptr;
+  n.next_node = &n;
+  n.position = 0;
+  n.item = nullptr;
+  return &n;
+}
+
+struct Case {
+  const char* operation;
+  const char* rule;
+  const list_node* at; /* the node the message names, or NULL */
+  std::function<void()> call;
+};
+
+void expect_violations(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.operation << ": " << c.rule);
-    EXPECT_DEATH(c.call(), line(c.operation, c.rule));
+    EXPECT_EXIT(c.call(), testing::KilledBySignal(SIGABRT),
+                line(c.operation, c.rule, c.at));
+  }
+}
+
+TEST_F(Checked, EachNullArgumentStops) {
+  char* item = text("x");
+  expect_violations({
+      {"list_next", not_null, nullptr, [] { list_next(nullptr); }},
+      {"list_prev", not_null, nullptr, [] { list_prev(nullptr); }},
+      {"list_item", not_null, nullptr, [] { list_item(nullptr); }},
+      {"list_position", not_null, nullptr, [] { list_position(nullptr); }},
+      {"list_head", not_null, nullptr, [] { list_head(nullptr); }},
+      {"list_first", not_null, nullptr, [] { list_first(nullptr); }},
+      {"list_last", not_null, nullptr, [] { list_last(nullptr); }},
+      {"list_count", not_null, nullptr, [] { list_count(nullptr); }},
+      {"list_seek", not_null, nullptr, [] { list_seek(nullptr, 1); }},
+      {"list_destroy", not_null, nullptr, [] { list_destroy(nullptr); }},
+      {"list_append", not_null, nullptr, [&] { list_append(nullptr, item); }},
+      {"list_insert_before", not_null, nullptr,
+       [&] { list_insert_before(nullptr, item); }},
+      /* Position 0 is refused before any walk: only the first check sees
+       * the NULL. */
+      {"list_insert_at", not_null, nullptr,
+       [&] { list_insert_at(nullptr, item, 0); }},
+      {"list_insert_at", not_null, nullptr,
+       [&] { list_insert_at(nullptr, item, 1); }},
+      {"list_insert_sorted", not_null, nullptr,
+       [&] { list_insert_sorted(nullptr, item, by_text); }},
+      {"list_insert_sorted_with_data", not_null, nullptr,
+       [&] {
+         list_insert_sorted_with_data(nullptr, item, by_text_with_data,
+                                      nullptr);
+       }},
+      {"list_sort", not_null, nullptr, [] { list_sort(nullptr, by_text); }},
+      {"list_sort_with_data", not_null, nullptr,
+       [] { list_sort_with_data(nullptr, by_text_with_data, nullptr); }},
+      {"list_find_item", not_null, nullptr,
+       [&] { list_find_item(nullptr, item); }},
+      {"list_position_of", not_null, nullptr,
+       [&] { list_position_of(nullptr, item); }},
+      {"list_remove", not_null, nullptr, [] { list_remove(nullptr); }},
+      {"list_insert_sorted", no_compare, head,
+       [&] { list_insert_sorted(head, item, nullptr); }},
+      {"list_insert_sorted_with_data", no_compare, head,
+       [&] { list_insert_sorted_with_data(head, item, nullptr, nullptr); }},
+      {"list_sort", no_compare, b, [&] { list_sort(b, nullptr); }},
+      {"list_sort_with_data", no_compare, b,
+       [&] { list_sort_with_data(b, nullptr, nullptr); }},
+  });
+}
+
+TEST_F(Checked, MisplacedNodesStop) {
+  char* item = text("x");
+  expect_violations({
+      {"list_append", not_last, b, [&] { list_append(b, item); }},
+      {"list_append", not_last, head, [&] { list_append(head, item); }},
+      {"list_item", head_item, head, [&] { list_item(head); }},
+  });
+}
+
+/* Every link check compares a neighbour's link with the node itself, so a
+ * check that compared addresses for order would pass half the time: each
+ * check meets a wrong link lower in memory than the right one and one
+ * higher. Each case names the node where the walk or the check first finds
+ * the links disagree. */
+TEST_F(Checked, EachBrokenLinkStops) {
+  char* item = text("x"); /* sorts after every item: the walk goes through */
+  list_node high_decoy;
+  list_node* const wrongs[] = {decoy(low_decoy), decoy(high_decoy)};
+  for (const list_node* right : {b, c, d})
+    ASSERT_TRUE(wrongs[0] < right && right < wrongs[1])
+        << "static storage, heap and stack lie otherwise here";
+
+  for (list_node* wrong : wrongs) {
+    SCOPED_TRACE(wrong == wrongs[0] ? "lower" : "higher");
+    /* C's back link is wrong: read from B, B's successor does not link
+     * back to it; read from C, the node before C does not link to C. */
+    const auto back = [this, wrong] { c->prev_node = wrong; };
+    /* C's forward link is wrong: D's predecessor does not link to D. */
+    const auto forward = [this, wrong] { c->next_node = wrong; };
+    /* A's forward link is wrong: B's predecessor does not link to B, which
+     * only a check of B itself sees, since inserting before B would mend
+     * the link. */
+    const auto into_b = [this, wrong] { a->next_node = wrong; };
+    expect_violations({
+        {"list_count", broken, b, [&] { back(), list_count(head); }},
+        {"list_last", broken, b, [&] { back(), list_last(head); }},
+        {"list_seek", broken, b, [&] { back(), list_seek(head, 3); }},
+        {"list_insert_at", broken, b,
+         [&] { back(), list_insert_at(head, item, 3); }},
+        /* Found by the renumbering after the new node is linked in. */
+        {"list_insert_before", broken, b,
+         [&] { back(), list_insert_before(a, item); }},
+        {"list_remove", broken, b, [&] { back(), list_remove(b); }},
+        {"list_destroy", broken, b, [&] { back(), list_destroy(head); }},
+
+        {"list_head", broken, c, [&] { back(), list_head(c); }},
+        {"list_first", broken, c, [&] { back(), list_first(c); }},
+        {"list_find_item", broken, c,
+         [&] { back(), list_find_item(head, item); }},
+        {"list_position_of", broken, c,
+         [&] { back(), list_position_of(head, item); }},
+        {"list_insert_sorted", broken, c,
+         [&] { back(), list_insert_sorted(head, item, by_text); }},
+        {"list_insert_sorted_with_data", broken, c,
+         [&] {
+           back(), list_insert_sorted_with_data(head, item, by_text_with_data,
+                                                nullptr);
+         }},
+        {"list_sort", broken, c, [&] { back(), list_sort(c, by_text); }},
+
+        /* Checked on arrival, before anything is allocated. */
+        {"list_insert_before", broken, b,
+         [&] { into_b(), list_insert_before(b, item); }},
+        {"list_append", broken, d, [&] { forward(), list_append(d, item); }},
+        {"list_remove", broken, d, [&] { forward(), list_remove(d); }},
+    });
   }
 }
 

@@ -14,27 +14,28 @@
 namespace {
 
 struct Box {
-  HWND owner;
+  void* owner;
   std::string text;
   std::string caption;
-  UINT type;
+  unsigned int style;
 };
 
-HWND active_window = nullptr;
+void* active_window = nullptr;
 int box_result = 0;
 std::vector<std::string> calls;
 std::vector<Box> boxes;
 
 } // namespace
 
-HWND GetActiveWindow(void) {
-  calls.emplace_back("GetActiveWindow");
+void* lnkl_active_window(void) {
+  calls.emplace_back("active_window");
   return active_window;
 }
 
-int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
-  calls.emplace_back("MessageBoxA");
-  boxes.push_back({owner, text, caption, type});
+int lnkl_message_box(void* owner, const char* text, const char* caption,
+                     unsigned int style) {
+  calls.emplace_back("message_box");
+  boxes.push_back({owner, text, caption, style});
   return box_result;
 }
 
@@ -42,19 +43,20 @@ namespace {
 
 TEST(ListAbout, ShowsTheNoticeOwnedByTheActiveWindow) {
   int window;
-  for (HWND owner : {static_cast<HWND>(&window), static_cast<HWND>(nullptr)}) {
+  for (void* owner :
+       {static_cast<void*>(&window), static_cast<void*>(nullptr)}) {
     active_window = owner;
-    box_result = IDOK;
+    box_result = LNKL_IDOK;
     calls.clear();
     boxes.clear();
-    EXPECT_EQ(list_about(), IDOK);
+    EXPECT_EQ(list_about(), LNKL_IDOK);
     EXPECT_EQ(calls,
-              (std::vector<std::string>{"GetActiveWindow", "MessageBoxA"}));
+              (std::vector<std::string>{"active_window", "message_box"}));
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, owner);
     EXPECT_EQ(boxes[0].text, "Double Linked List Library Version 1.00");
     EXPECT_EQ(boxes[0].caption, "Version");
-    EXPECT_EQ(boxes[0].type, 0u);
+    EXPECT_EQ(boxes[0].style, 0u); /* MB_OK: one OK button, no icon */
   }
 }
 

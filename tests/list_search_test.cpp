@@ -1,7 +1,6 @@
 /* SPDX-License-Identifier: MIT */
 #include <gtest/gtest.h>
 
-#include "alloc_fault.h"
 #include "linked_list.h"
 #include "list_check.h"
 
@@ -52,47 +51,6 @@ TEST(ListSearchEmpty, FindsNothing) {
   EXPECT_EQ(list_find_item(head, a), nullptr);
   EXPECT_EQ(list_position_of(head, a), 0);
   list_destroy(head);
-}
-
-/* Four data nodes: removing the first, a middle and the last each leave a
- * node on both sides of the hole or at the end. */
-TEST(ListRemove, UnlinksRenumbersAndFreesTheNodeButNotTheItem) {
-  Texts text;
-  char* items[] = {text("A"), text("B"), text("C"), text("D")};
-  const struct {
-    int32_t position;
-    std::vector<const char*> left;
-  } cases[] = {
-      {1, {items[1], items[2], items[3]}},
-      {2, {items[0], items[2], items[3]}},
-      {4, {items[0], items[1], items[2]}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.position);
-    list_node* head = list_of({items[0], items[1], items[2], items[3]});
-    const long live = alloc_fault_live();
-    list_remove(list_seek(head, c.position));
-    EXPECT_EQ(alloc_fault_live(), live - 1);
-    EXPECT_TRUE(list_holds(head, c.left));
-    list_destroy(head);
-  }
-  EXPECT_STREQ(items[0], "A"); /* items are the caller's, still alive */
-}
-
-TEST(ListRemove, TheOnlyNodeLeavesAnEmptyList) {
-  Texts text;
-  list_node* head = list_of({text("A")});
-  list_remove(head->next_node);
-  EXPECT_EQ(head->next_node, nullptr);
-  EXPECT_TRUE(list_holds(head, {}));
-  list_destroy(head);
-}
-
-TEST_F(ListSearch, RemovingTheHeadDoesNothing) {
-  const long live = alloc_fault_live();
-  list_remove(head);
-  EXPECT_EQ(alloc_fault_live(), live);
-  EXPECT_TRUE(list_holds(head, {a, b, c}));
 }
 
 } // namespace

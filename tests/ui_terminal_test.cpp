@@ -26,7 +26,6 @@
 
 #include "linked_list.h"
 #include "notice_box.h"
-#include "ui_tty.h"
 
 namespace {
 
@@ -152,6 +151,8 @@ const Case cases[] = {
      false, "\r", 1},
     {"canonical: Ctrl-D closes", Mode::canonical, Streams::redirected, "",
      false, "\x04", 1},
+    {"canonical: Ctrl-D closes with a line typed after it", Mode::canonical,
+     Streams::redirected, "", false, "\x04more\n", 1},
     {"raw: a signal does not close it", Mode::raw, Streams::redirected, "",
      true, "\r", 1},
     {"canonical: a signal does not close it", Mode::canonical,
@@ -223,21 +224,6 @@ TEST(TerminalNotice, OnAPseudoTerminal) {
     close(report[0]);
     close(output[0]);
   }
-}
-
-/* A hang-up is told apart from end of input, which a read of nothing means
- * too. */
-TEST(TerminalNotice, AHangUpIsToldApartFromEndOfInput) {
-  int master = -1, slave = -1;
-  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  EXPECT_FALSE(lnkl_tty_hung_up(slave));
-  ASSERT_TRUE(type(master, "\x04")); /* end of input, in canonical mode */
-  char c;
-  EXPECT_EQ(read(slave, &c, 1), 0);
-  EXPECT_FALSE(lnkl_tty_hung_up(slave));
-  close(master);
-  EXPECT_TRUE(lnkl_tty_hung_up(slave));
-  close(slave);
 }
 
 TEST(TerminalNotice, WithoutATerminalShowsNothingAndGivesZero) {

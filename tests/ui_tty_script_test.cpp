@@ -133,8 +133,14 @@ const Case cases[] = {
     {"writes cut to half", present(Writes::half, {key('\r')}), 1, true, 1},
     {"every other write interrupted",
      present(Writes::every_other_interrupted, {key('\r')}), 1, true, 1},
+    /* Printable keys, and the control keys nearest to the two that close
+     * it: Tab, Backspace, DEL, Ctrl-A, Ctrl-C (a byte of its own in raw
+     * mode) and NUL. */
     {"other keys first",
-     present(Writes::whole, {key('x'), key(' '), key('\n')}), 1, true, 3},
+     present(Writes::whole,
+             {key('x'), key(' '), key('\t'), key('\b'), key('\x7f'),
+              key('\x01'), key('\x03'), key('\0'), key('\n')}),
+     1, true, 9},
     {"Ctrl-D as a key", present(Writes::whole, {key('a'), key('\x04')}), 1,
      true, 2},
     {"interrupted reads, then Return",

@@ -80,6 +80,32 @@ struct list_node {
   char* item;           /* the caller's text; NULL in the head */
 };
 
+/* Callers read these fields directly, and programs in other languages lay
+ * the record out by hand, so its layout is part of the interface: the four
+ * fields in this order at pointer alignment, 16 bytes on a 32-bit target
+ * and 32 on a 64-bit one. Checked where the compiler can (C11, C++11),
+ * without a further header: the field order where it has a built-in
+ * offsetof, the size everywhere. */
+#if defined(__cplusplus) && __cplusplus >= 201103L
+#define LINKED_LIST_LAYOUT(ok) static_assert(ok, "list_node's layout changed")
+#elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
+#define LINKED_LIST_LAYOUT(ok) _Static_assert(ok, "list_node's layout changed")
+#endif
+#ifdef LINKED_LIST_LAYOUT
+LINKED_LIST_LAYOUT(sizeof(void*) != 4 || sizeof(list_node) == 16);
+LINKED_LIST_LAYOUT(sizeof(void*) != 8 || sizeof(list_node) == 32);
+#if defined(__GNUC__)
+LINKED_LIST_LAYOUT(__builtin_offsetof(list_node, prev_node) == 0);
+LINKED_LIST_LAYOUT(__builtin_offsetof(list_node, next_node) ==
+                   sizeof(list_node*));
+LINKED_LIST_LAYOUT(__builtin_offsetof(list_node, position) ==
+                   2 * sizeof(list_node*));
+LINKED_LIST_LAYOUT(__builtin_offsetof(list_node, item) ==
+                   3 * sizeof(list_node*));
+#endif
+#undef LINKED_LIST_LAYOUT
+#endif
+
 /* Negative when left sorts first, 0 when equal, positive when left sorts
  * after right. It must return normally: no exception, no longjmp. */
 typedef int32_t (*list_compare_fn)(const char* left, const char* right);

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 # The demo end to end: its transcript for each way the final line may come,
 # and, through list_demo_failing, the output for a failure of each of the
-# nine node allocations its script makes (the tenth run fails nothing).
+# nine node allocations its script makes (the tenth run fails nothing);
+# where there is a full device, the early exits that run out of memory must
+# also report output they could not write.
 
 set(demo_dir ${CMAKE_CURRENT_SOURCE_DIR}/demo)
 set(input_dir ${CMAKE_CURRENT_BINARY_DIR}/demo_input)
@@ -9,6 +11,7 @@ file(WRITE ${input_dir}/return.txt "\n")
 file(WRITE ${input_dir}/empty.txt "")
 file(WRITE ${input_dir}/long.txt "a line far longer than nine characters\n")
 
+# demo_test(<name> <program> <input> <expected output> [-D<setting>...])
 function(demo_test name exe input expected)
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND}
     -DDEMO=$<TARGET_FILE:${exe}>
@@ -17,6 +20,7 @@ function(demo_test name exe input expected)
     -DEXPECTED=${demo_dir}/${expected}
     ${ARGN}
     -P ${demo_dir}/run_demo.cmake)
+  set_tests_properties(${name} PROPERTIES LABELS "demo;memcheck")
 endfunction()
 
 demo_test(demo.transcript list_demo return.txt transcript.txt)
@@ -37,3 +41,12 @@ foreach(expected IN LISTS expected_by_allocation)
   demo_test(demo.no_memory.${nth} list_demo_failing return.txt ${expected}
     -DFAIL_ALLOC=${nth})
 endforeach()
+
+# The two exits before the end: list_create and the first append failing.
+if(EXISTS /dev/full AND NOT CMAKE_CROSSCOMPILING)
+  foreach(nth 1 2)
+    demo_test(demo.no_memory.${nth}.output_lost list_demo_failing return.txt
+      "" -DFAIL_ALLOC=${nth} -DOUTPUT=/dev/full -DSTATUS=1
+      "-DERRORS=list_demo: cannot write output: No space left on device\\n")
+  endforeach()
+endif()

@@ -1,27 +1,48 @@
 # SPDX-License-Identifier: MIT
-# Runs the demo once and compares its whole standard output and its exit
-# status with what is expected.
+# Runs the demo once and compares its whole standard output, its whole
+# standard error and its exit status with what is expected.
 #   cmake -DDEMO=<exe> -DINPUT=<file> -DEXPECTED=<file> [-DEMULATOR=<cmd>]
-#         [-DFAIL_ALLOC=<n>] -P run_demo.cmake
-# The console's CRLF line ends are read as LF, so one transcript serves the
-# Windows build too.
+#         [-DFAIL_ALLOC=<n>] [-DOUTPUT=<file> -DSTATUS=<n> -DERRORS=<text>]
+#         -P run_demo.cmake
+# By default the output is read back and compared with EXPECTED, the status
+# must be 0 and standard error empty. With OUTPUT, the output goes to that
+# file instead (/dev/full, say) and is not compared. The console's CRLF line
+# ends are read as LF, so one transcript serves the Windows build too.
 if(DEFINED FAIL_ALLOC)
   set(ENV{LINKED_LIST_FAIL_ALLOC} "${FAIL_ALLOC}")
+endif()
+if(NOT DEFINED STATUS)
+  set(STATUS 0)
+endif()
+if(NOT DEFINED ERRORS)
+  set(ERRORS "")
+endif()
+string(REPLACE "\\n" "\n" ERRORS "${ERRORS}")
+set(destination OUTPUT_VARIABLE output)
+if(DEFINED OUTPUT)
+  set(destination OUTPUT_FILE "${OUTPUT}")
 endif()
 separate_arguments(emulator NATIVE_COMMAND "${EMULATOR}")
 execute_process(COMMAND ${emulator} "${DEMO}"
   INPUT_FILE "${INPUT}"
-  OUTPUT_VARIABLE output
+  ${destination}
   ERROR_VARIABLE errors
   RESULT_VARIABLE status
   TIMEOUT 60)
-string(REPLACE "\r\n" "\n" output "${output}")
-file(READ "${EXPECTED}" expected)
-if(NOT status STREQUAL "0")
-  message(FATAL_ERROR "exit status ${status}, expected 0\n${errors}")
+string(REPLACE "\r\n" "\n" errors "${errors}")
+if(NOT status STREQUAL "${STATUS}")
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${errors}")
 endif()
-if(NOT output STREQUAL expected)
+if(NOT errors STREQUAL ERRORS)
   message(FATAL_ERROR
-    "output differs from ${EXPECTED}\n--- got:\n${output}--- expected:\n"
-    "${expected}--- standard error:\n${errors}")
+    "standard error differs\n--- got:\n${errors}--- expected:\n${ERRORS}---")
+endif()
+if(NOT DEFINED OUTPUT)
+  string(REPLACE "\r\n" "\n" output "${output}")
+  file(READ "${EXPECTED}" expected)
+  if(NOT output STREQUAL expected)
+    message(FATAL_ERROR
+      "output differs from ${EXPECTED}\n--- got:\n${output}--- expected:\n"
+      "${expected}")
+  endif()
 endif()

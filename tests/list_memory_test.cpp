@@ -1,0 +1,78 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * The allocator pair the library ships, which every other unit test
+ * replaces with a counting one. Here the library's own objects are linked
+ * with malloc and free wrapped (the linker's --wrap), so the test sees
+ * every block they ask for and give back: each node is one block of the
+ * record's size, and every path that releases nodes gives each back once.
+ */
+#include <gtest/gtest.h>
+
+#include <stddef.h>
+
+#include <map>
+
+#include "linked_list.h"
+
+extern "C" void* __real_malloc(size_t size);
+extern "C" void __real_free(void* block);
+
+namespace {
+
+/* The blocks the library holds, with their sizes, while a test watches. */
+bool watching = false;
+std::map<void*, size_t>* held = nullptr;
+int freed_twice = 0;
+
+} // namespace
+
+extern "C" void* __wrap_malloc(size_t size) {
+  void* block = __real_malloc(size);
+  if (watching && block != nullptr) {
+    watching = false; /* the map allocates too */
+    (*held)[block] = size;
+    watching = true;
+  }
+  return block;
+}
+
+extern "C" void __wrap_free(void* block) {
+  if (watching && block != nullptr) {
+    watching = false;
+    if (held->erase(block) == 0) ++freed_twice;
+    watching = true;
+  }
+  __real_free(block);
+}
+
+namespace {
+
+/* Every path that releases a node: list_remove, and list_destroy of the
+ * head and the nodes left. */
+TEST(ShippedAllocator, EveryNodeIsOneBlockAndGoesBackOnce) {
+  static char a[] = "A", b[] = "B", c[] = "C";
+  std::map<void*, size_t> blocks;
+  held = &blocks;
+  watching = true;
+  list_node* head = list_create();
+  list_node* last = head;
+  for (char* item : {a, b, c})
+    if (last != nullptr) last = list_append(last, item);
+  const size_t built = blocks.size();
+  size_t node_sized = 0;
+  for (const auto& block : blocks)
+    node_sized += block.second == sizeof(list_node);
+  if (last != nullptr) list_remove(list_find_item(head, b));
+  const size_t after_remove = blocks.size();
+  if (head != nullptr) list_destroy(head);
+  watching = false;
+
+  ASSERT_NE(last, nullptr) << "out of memory";
+  EXPECT_EQ(built, 4u);
+  EXPECT_EQ(node_sized, 4u);
+  EXPECT_EQ(after_remove, 3u);
+  EXPECT_TRUE(blocks.empty()) << blocks.size() << " blocks never freed";
+  EXPECT_EQ(freed_twice, 0);
+}
+
+} // namespace
