@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 #
-# Builds the benchmarks in Release, runs them, and writes from what they
-# measured, and from nothing else: bench/results.json (every median with its
+# Builds the benchmarks in Release, runs them, and has bench/report.py write
+# from what they measured: bench/results.json (every median with its
 # spread, the memory and comparison counts, and the commit, compiler, flags
-# and machine), bench/sort_time.png, and README's benchmark section.
+# and machine), the full report bench/RESULTS.md, bench/sort_time.png, and
+# README's performance section.
 #
 # Every contender runs at every size in a process of its own, so that none
 # inherits a heap another has fragmented. Each round runs all those
@@ -85,8 +86,10 @@ json.dump({
 EOF
 
 if [ "$sizes" = "$all_sizes" ]; then
-  python3 bench/report.py "$out" bench/results.json bench/sort_time.png README.md
+  python3 bench/report.py rounds "$out" bench/results.json bench/RESULTS.md \
+    bench/sort_time.png README.md
 else
-  python3 bench/report.py "$out" "$out/results.json" "$out/sort_time.png" -
+  python3 bench/report.py rounds "$out" "$out/results.json" "$out/RESULTS.md" \
+    "$out/sort_time.png" -
   echo "a partial run: results in $out, README untouched" >&2
 fi

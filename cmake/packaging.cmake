@@ -5,8 +5,12 @@
 # shared Windows build), lib/ (the library, the CMake package and the
 # pkg-config file), include/ (both headers) and share/doc/linked_list/
 # (LICENSE and README.md).
+# README links to the benchmark report and shows its plot: both go with it.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/bench/RESULTS.md
+  ${PROJECT_SOURCE_DIR}/bench/sort_time.png
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/bench)
 
 set(LINKED_LIST_MAINTAINER "the linked_list authors"
   CACHE STRING "Who answers for the release packages (name <address>)")

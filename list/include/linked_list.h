@@ -17,13 +17,14 @@
  * Failure is reported only through the result: none (NULL) from operations
  * that return a node, 0 from list_position_of. An operation that allocates
  * does so before it touches a link, so when malloc fails it returns NULL and
- * every link and position is as it was. Nothing here prints, logs or stops
- * the process, and nothing checks preconditions: node arguments must be nodes
- * of a live list (never NULL). The one exception is a library configured with
- * LINKED_LIST_CHECKED, a development build that tests every precondition it
- * can cheaply and stops the process with one line on stderr when one is
- * broken. The library has no global state; one list must not be used by two
- * threads at once.
+ * every link and position is as it was. Nothing here logs, stops the
+ * process or writes to standard output or standard error (list_about shows
+ * its notice on the terminal, which is its purpose), and nothing checks
+ * preconditions: node arguments must be nodes of a live list (never NULL). The
+ * one exception is a library configured with LINKED_LIST_CHECKED, a development
+ * build that tests every precondition it can cheaply and stops the process with
+ * one line on stderr when one is broken. The library has no global state; one
+ * list must not be used by two threads at once.
  *
  * Operations that only read take a const list_node* and, like strchr, hand
  * back a plain list_node*: the const belongs to the caller's view, not to
@@ -38,8 +39,10 @@
  * cheaply (NULL nodes and comparisons, list_append handed a node with a
  * successor, list_item handed the head, a neighbour that does not link back
  * to a node an operation touches) and on a violation writes one line to
- * standard error, "linked_list: <operation>: <rule>", and aborts. The plain
- * build checks nothing and costs nothing for it.
+ * standard error, "linked_list: <operation>: <rule> (node <address>,
+ * position <n>)" (the node the rule was broken at; the part in brackets is
+ * left out when that node is NULL), and aborts. The plain build checks
+ * nothing and costs nothing for it.
  *
  * Costs below use n for the number of data nodes.
  */

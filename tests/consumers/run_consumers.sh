@@ -56,7 +56,7 @@ configure c_build_tree "$here/c" -Dlinked_list_DIR="$build"
 echo "C with add_subdirectory"
 configure subdirectory "$here/subdirectory" -DLINKED_LIST_SOURCE_DIR="$source"
 "$work/subdirectory/consumer"
-for own in 'list_tests*' 'list_demo*' 'list_bench*'; do
+for own in 'list_*_test*' 'list_demo*' 'list_bench*'; do
   if [ -n "$(find "$work/subdirectory" -name "$own" -print -quit)" ]; then
     echo "add_subdirectory built the project's own $own"
     exit 1
