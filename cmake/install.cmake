@@ -1,29 +1,42 @@
 # SPDX-License-Identifier: MIT
 #
-# Installs the library, its header, a CMake package, a pkg-config file, the
-# licence and, when it is built, the demo. Both package descriptions find
-# everything relative to where they are installed. The build tree gets a
-# package of its own too, so find_package also works against a build folder.
+# Installs the library, its headers, a CMake package, a pkg-config file, the
+# licence and README, the demo and its manual page. Every file belongs to one of three
+# components, which Debian's split packages follow (cmake/packaging.cmake):
+#   runtime      the shared library and its SONAME link
+#   development  the headers, the link-time library names, the static
+#                library, both package descriptions
+#   demo         list_demo and its manual page
+# Both package descriptions find everything relative to where they are
+# installed, but under /usr, where nothing moves and pkg-config must print
+# no system folder. The build tree gets a package of its own too, so
+# find_package also works against a build folder.
 include(CMakePackageConfigHelpers)
 
 set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/linked_list)
+set(installed_targets linked_list)
+if(TARGET linked_list_static)
+  list(APPEND installed_targets linked_list_static)
+endif()
 
-install(TARGETS linked_list EXPORT linked_list_targets
-  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
-  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+install(TARGETS ${installed_targets} EXPORT linked_list_targets
+  ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
+  LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime
+    NAMELINK_COMPONENT development
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
+  PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
 install(EXPORT linked_list_targets
   NAMESPACE linked_list::
   FILE linked_listTargets.cmake
-  DESTINATION ${config_dir})
+  DESTINATION ${config_dir}
+  COMPONENT development)
 export(EXPORT linked_list_targets
   NAMESPACE linked_list::
   FILE ${PROJECT_BINARY_DIR}/linked_listTargets.cmake)
 if(TARGET list_demo)
-  install(TARGETS list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
+    COMPONENT demo)
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/linked_listConfig.cmake.in
   ${PROJECT_BINARY_DIR}/linked_listConfig.cmake
@@ -35,15 +48,18 @@ write_basic_package_version_file(
 install(FILES
   ${PROJECT_BINARY_DIR}/linked_listConfig.cmake
   ${PROJECT_BINARY_DIR}/linked_listConfigVersion.cmake
-  DESTINATION ${config_dir})
+  DESTINATION ${config_dir}
+  COMPONENT development)
 
-file(RELATIVE_PATH pc_prefix_from_pcfiledir
-  /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
-string(REGEX REPLACE "/$" "" pc_prefix_from_pcfiledir
-  "${pc_prefix_from_pcfiledir}")
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(pc_prefix /usr)
+else()
+  file(RELATIVE_PATH pc_prefix /${CMAKE_INSTALL_LIBDIR}/pkgconfig /)
+  string(REGEX REPLACE "/$" "" pc_prefix "\${pcfiledir}/${pc_prefix}")
+endif()
 set(pc_cflags "")
 set(pc_libs_private "")
-if(BUILD_SHARED_LIBS)
+if(BUILD_SHARED_LIBS AND WIN32)
   set(pc_cflags " -DLINKED_LIST_SHARED")
 elseif(WIN32)
   set(pc_libs_private " -luser32")
@@ -51,4 +67,22 @@ endif()
 configure_file(${PROJECT_SOURCE_DIR}/cmake/linked_list.pc.in
   ${PROJECT_BINARY_DIR}/linked_list.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/linked_list.pc
-  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+  DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+  COMPONENT development)
+
+# Documentation and manual pages: in Debian's packages, each package's own
+# (cmake/debian.cmake); elsewhere one folder with the licence, README and
+# the benchmark report README shows.
+if(LINKED_LIST_DEBIAN)
+  include(${PROJECT_SOURCE_DIR}/cmake/debian.cmake)
+else()
+  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
+  install(FILES ${PROJECT_SOURCE_DIR}/bench/RESULTS.md
+      ${PROJECT_SOURCE_DIR}/bench/sort_time.png
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}/bench COMPONENT development)
+  if(TARGET list_demo)
+    install(FILES ${PROJECT_SOURCE_DIR}/demo/list_demo.1
+      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
+  endif()
+endif()

@@ -59,7 +59,9 @@ void lnkl_node_free(list_node* node);
 
 /* The two forms of comparison, as the sorted insert and the sort call
  * them: both are templates over the form, so that each form's calls stay
- * direct. */
+ * direct. In an unnamed namespace, so that no build, not even an
+ * unoptimised one, gives their calls a global symbol. */
+namespace {
 struct lnkl_plain_compare {
   list_compare_fn compare;
   int32_t operator()(const char* left, const char* right) const {
@@ -73,6 +75,7 @@ struct lnkl_data_compare {
     return compare(left, right, data);
   }
 };
+} // namespace
 
 /* The walk back to the head that every whole-list operation starts with.
  * Inline, so that the name of the operation a checked build reports costs

@@ -3,7 +3,9 @@
 # The global symbols a build of the library defines. A static library may
 # define the header's functions and internal names under the lnkl_ prefix,
 # nothing else; a shared one exports exactly the header's functions and
-# carries the major version as its SOVERSION.
+# carries the major version as its SOVERSION. An ELF one binds each of them
+# to a version node (list_sort@@LINKED_LIST_1.0) and defines the nodes
+# themselves as symbols; names are compared without their versions.
 # A Windows DLL, besides, needs no DLL but the system's.
 #   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DLIBRARY=<file> -DSHARED=<bool>
 #         -DHEADER=<linked_list.h> [-DSONAME=<name>] -P symbols.cmake
@@ -57,7 +59,23 @@ if(SHARED AND LIBRARY MATCHES "\\.dll$")
     endif()
   endforeach()
 elseif(SHARED)
-  defined_symbols(exported -D --defined-only)
+  defined_symbols(versioned -D --defined-only)
+  set(exported "")
+  set(unversioned "")
+  foreach(symbol IN LISTS versioned)
+    if(symbol MATCHES "^LINKED_LIST_[0-9]+\\.[0-9]+$")
+      continue() # a version node
+    elseif(symbol MATCHES "^([^@]+)@@?LINKED_LIST_[0-9]+\\.[0-9]+$")
+      list(APPEND exported "${CMAKE_MATCH_1}")
+    else()
+      list(APPEND exported "${symbol}")
+      list(APPEND unversioned "${symbol}")
+    endif()
+  endforeach()
+  if(unversioned)
+    message(FATAL_ERROR "exported without a version: ${unversioned}")
+  endif()
+  list(SORT exported)
   if(NOT exported STREQUAL declared)
     message(FATAL_ERROR "exported: ${exported}\ndeclared: ${declared}")
   endif()

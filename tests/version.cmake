@@ -1,11 +1,13 @@
 # SPDX-License-Identifier: MIT
 #
 # Every place that states the version agrees with the header, where it is
-# set: the CMake project, both package descriptions, the notice built into
-# the library ("1.00" for 1.0) and the newest release in the changelog.
+# set: the CMake project, both package descriptions, the shared library's
+# file name (an ELF library is named after the whole version) and the
+# newest version in the changelog. The notice's text is the product's own
+# and names no version of this build; the notice's tests pin it.
 #   cmake -DHEADER=<linked_list.h> -DPROJECT_VERSION=<x.y.z> -DPC=<.pc>
-#         -DCONFIG_VERSION=<ConfigVersion.cmake> -DLIBRARY=<file>
-#         -DCHANGELOG=<CHANGELOG.md> -P version.cmake
+#         -DCONFIG_VERSION=<ConfigVersion.cmake> -DLIBRARY_NAME=<file name>
+#         -DSHARED=<bool> -DCHANGELOG=<CHANGELOG.md> -P version.cmake
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${HEADER}" header)
@@ -33,26 +35,18 @@ agree("linked_list.pc" "${pc_version}")
 include("${CONFIG_VERSION}")
 agree("linked_listConfigVersion.cmake" "${PACKAGE_VERSION}")
 
-if(MINOR LESS 10)
-  set(notice_version "${MAJOR}.0${MINOR}")
-else()
-  set(notice_version "${MAJOR}.${MINOR}")
-endif()
-file(STRINGS "${LIBRARY}" notice REGEX "Double Linked List Library Version")
-if(NOT notice MATCHES "Double Linked List Library Version ([0-9.]+)")
-  string(APPEND problems "the library holds no version notice\n")
-elseif(NOT CMAKE_MATCH_1 STREQUAL notice_version)
-  string(APPEND problems
-    "the notice says ${CMAKE_MATCH_1}, the header ${notice_version}\n")
+if(SHARED AND LIBRARY_NAME MATCHES "\\.so\\.")
+  string(REGEX REPLACE "^.*\\.so\\." "" file_version "${LIBRARY_NAME}")
+  agree("the library's file name ${LIBRARY_NAME}" "${file_version}")
 endif()
 
 # The newest section that names a version, below "Unreleased".
 file(STRINGS "${CHANGELOG}" released REGEX "^## \\[[0-9]+\\.[0-9]+\\.[0-9]+\\]")
 list(GET released 0 newest)
 string(REGEX REPLACE "^## \\[([0-9.]+)\\].*" "\\1" newest "${newest}")
-agree("CHANGELOG.md's newest release" "${newest}")
+agree("CHANGELOG.md's newest version" "${newest}")
 
 if(problems)
   message(FATAL_ERROR "${problems}")
 endif()
-message(STATUS "version ${version} everywhere (notice: ${notice_version})")
+message(STATUS "version ${version} everywhere")

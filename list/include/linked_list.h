@@ -51,8 +51,8 @@
 
 #include <stdint.h>
 
-/* The library's version, here and nowhere else: the build, the package
- * files and the version notice ("1.00" for 1.0) all take it from these. */
+/* The library's version, here and nowhere else: the build, the shared
+ * library's name and the package files all take it from these. */
 #define LINKED_LIST_VERSION_MAJOR 1
 #define LINKED_LIST_VERSION_MINOR 0
 #define LINKED_LIST_VERSION_PATCH 0

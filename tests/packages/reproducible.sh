@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+#
+# Packaging is reproducible: each named package preset is configured, built
+# and packaged twice, in two fresh build folders and at two different
+# times, and every package must come out byte for byte the same.
+#   reproducible.sh <work dir> <preset>...
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+work=$1
+shift
+rm -rf "$work"
+
+package() { # run, preset
+  local build=$work/$1/$2
+  cmake --preset "$2" -B "$build" >/dev/null
+  cmake --build "$build" >/dev/null
+  cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
+}
+
+for preset; do package first "$preset"; done
+sleep 1 # every time the packages could record differs from the first run's
+for preset; do package second "$preset"; done
+
+failed=0
+for preset; do
+  for file in "$work/first/$preset"/packages/*.{deb,tar.gz,zip}; do
+    [ -e "$file" ] || continue
+    again=$work/second/$preset/packages/$(basename "$file")
+    if cmp -s "$file" "$again"; then
+      echo "same bytes: $(basename "$file") $(sha256sum <"$file" | cut -c1-16)"
+    else
+      echo "DIFFERENT: $(basename "$file")"
+      failed=1
+    fi
+  done
+done
+exit "$failed"
