@@ -21,7 +21,7 @@ version() {
 major=$(version MAJOR) minor=$(version MINOR)
 
 status=0
-report=$(abidiff --no-show-locs --hd2 "$headers" "$recorded" "$library") ||
+report=$(abidiff --no-show-locs "$recorded" "$library") ||
   status=$?
 if ((status & 3)); then
   echo "abidiff could not compare (status $status):"
