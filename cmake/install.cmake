@@ -37,6 +37,12 @@ if(TARGET list_demo)
   install(TARGETS list_demo RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR}
     COMPONENT demo)
 endif()
+if(LINKED_LIST_MS_IMPORT_LIBRARY)
+  # For Microsoft's toolchain, beside MinGW's import library.
+  install(FILES ${PROJECT_SOURCE_DIR}/list/linked_list.def
+      ${LINKED_LIST_MS_IMPORT_LIBRARY}
+    DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
+endif()
 
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/linked_listConfig.cmake.in
   ${PROJECT_BINARY_DIR}/linked_listConfig.cmake

@@ -10,14 +10,8 @@
 #   cmake -DNM=<nm> -DOBJDUMP=<objdump> -DLIBRARY=<file> -DSHARED=<bool>
 #         -DHEADER=<linked_list.h> [-DSONAME=<name>] -P symbols.cmake
 cmake_minimum_required(VERSION 3.25)
-file(READ "${HEADER}" header)
-string(REGEX MATCHALL "LINKED_LIST_API [^;]*[ *\n](list_[a-z_]+)\\(" declared
-  "${header}")
-list(TRANSFORM declared REPLACE ".*[ *\n](list_[a-z_]+)\\($" "\\1")
-list(SORT declared)
-if(NOT declared)
-  message(FATAL_ERROR "no declarations found in ${HEADER}")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/declared.cmake)
+linked_list_declared("${HEADER}" declared)
 
 # 32-bit Windows decorates C names with a leading underscore.
 set(decoration "")

@@ -57,9 +57,14 @@
 #define LINKED_LIST_VERSION_MINOR 0
 #define LINKED_LIST_VERSION_PATCH 0
 
+/* How the declarations are marked. A program using liblinked_list.dll
+ * defines LINKED_LIST_SHARED, so that its calls go straight through the
+ * import table (dllimport); the DLL itself exports what linked_list.def
+ * lists, and nothing else. A shared library elsewhere exports the
+ * functions by their visibility. */
 #if defined(LINKED_LIST_SHARED) && defined(_WIN32)
 #ifdef LINKED_LIST_BUILDING
-#define LINKED_LIST_API __declspec(dllexport)
+#define LINKED_LIST_API
 #else
 #define LINKED_LIST_API __declspec(dllimport)
 #endif
@@ -67,6 +72,17 @@
 #define LINKED_LIST_API __attribute__((visibility("default")))
 #else
 #define LINKED_LIST_API
+#endif
+
+/* Every function, and every comparison a caller hands in, uses the C
+ * calling convention, named on Windows so that a program whose default is
+ * another one (/Gz, -mrtd: stdcall) still calls the library and is called
+ * back by it correctly; such a program marks its comparison functions
+ * LINKED_LIST_CALL too. */
+#if defined(_WIN32)
+#define LINKED_LIST_CALL __cdecl
+#else
+#define LINKED_LIST_CALL
 #endif
 
 #ifdef __cplusplus
@@ -111,58 +127,61 @@ LINKED_LIST_LAYOUT(__builtin_offsetof(list_node, item) ==
 
 /* Negative when left sorts first, 0 when equal, positive when left sorts
  * after right. It must return normally: no exception, no longjmp. */
-typedef int32_t (*list_compare_fn)(const char* left, const char* right);
+typedef int32_t(LINKED_LIST_CALL* list_compare_fn)(const char* left,
+                                                   const char* right);
 
 /* The same, with the caller's data pointer handed to every call untouched:
  * for a comparison that needs a locale, a key column or a direction, with
  * no global to carry it. */
-typedef int32_t (*list_compare_data_fn)(const char* left, const char* right,
-                                        void* data);
+typedef int32_t(LINKED_LIST_CALL* list_compare_data_fn)(const char* left,
+                                                        const char* right,
+                                                        void* data);
 
 /* ---- Creation and release ---------------------------------------------- */
 
 /* A new empty list: its head, with no item (NULL). NULL when malloc fails,
  * with nothing else done. O(1), one allocation. */
-LINKED_LIST_API list_node* list_create(void);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_create(void);
 
 /* Releases every node of the list that node belongs to, the head included,
  * once each; the items are untouched. Every pointer into the list is invalid
  * afterwards. O(n). */
-LINKED_LIST_API void list_destroy(list_node* node);
+LINKED_LIST_API void LINKED_LIST_CALL list_destroy(list_node* node);
 
 /* ---- Navigation (nothing here changes the list) ------------------------- */
 
 /* The node's next_node: NULL after the last node. O(1). */
-LINKED_LIST_API list_node* list_next(const list_node* node);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_next(const list_node* node);
 
 /* The node's prev_node: NULL for the head. O(1). */
-LINKED_LIST_API list_node* list_prev(const list_node* node);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_prev(const list_node* node);
 
 /* The node's item. Meant for data nodes: the head holds no item, so handed
  * the head it gives NULL (and stops a checked build). O(1). */
-LINKED_LIST_API char* list_item(const list_node* node);
+LINKED_LIST_API char* LINKED_LIST_CALL list_item(const list_node* node);
 
 /* The node's stored position: 0 for the head. O(1). */
-LINKED_LIST_API int32_t list_position(const list_node* node);
+LINKED_LIST_API int32_t LINKED_LIST_CALL list_position(const list_node* node);
 
 /* The head of the list: follows prev_node back from node. O(position). */
-LINKED_LIST_API list_node* list_head(const list_node* node);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_head(const list_node* node);
 
 /* The first data node, or NULL for an empty list. O(position of node). */
-LINKED_LIST_API list_node* list_first(const list_node* node);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_first(const list_node* node);
 
 /* The last node of the chain, found forward from node itself; the head for
  * an empty list. O(n - position of node). */
-LINKED_LIST_API list_node* list_last(const list_node* node);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_last(const list_node* node);
 
 /* The number of data nodes, counted by walking the whole list: 0 when empty.
  * O(n). */
-LINKED_LIST_API int32_t list_count(const list_node* node);
+LINKED_LIST_API int32_t LINKED_LIST_CALL list_count(const list_node* node);
 
 /* The node holding position, searched from node toward it in one direction
  * (backward for a lower target, forward for a higher one); NULL when no node
  * holds it (negative, or past the last). O(distance walked). */
-LINKED_LIST_API list_node* list_seek(const list_node* node, int32_t position);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_seek(const list_node* node,
+                                                      int32_t position);
 
 /* ---- Insertion (one allocation each; on failure NULL, list unchanged) --- */
 
@@ -171,20 +190,23 @@ LINKED_LIST_API list_node* list_seek(const list_node* node, int32_t position);
  * after it is looked at or renumbered, and a node that has a successor would
  * lose it (a checked build stops instead). Returns the new node, or NULL
  * when malloc fails. O(1). */
-LINKED_LIST_API list_node* list_append(list_node* last, char* item);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_append(list_node* last,
+                                                        char* item);
 
 /* Links a new node holding item in front of node, which must be a data node;
  * the new node takes node's position and everything from node on moves up
  * by one. Returns the new node; NULL when node is the head or malloc fails.
  * O(n - position of node). */
-LINKED_LIST_API list_node* list_insert_before(list_node* node, char* item);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_insert_before(list_node* node,
+                                                               char* item);
 
 /* Inserts item so that it holds position, which must already be held by a
  * data node (1..n): the node there and all after it move up by one. Never
  * appends. Returns the new node; NULL for position 0, a negative position,
  * one no node holds, or when malloc fails. O(n). */
-LINKED_LIST_API list_node* list_insert_at(list_node* node, char* item,
-                                          int32_t position);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_insert_at(list_node* node,
+                                                           char* item,
+                                                           int32_t position);
 
 /* Inserts item before the first data node that compare(item, node's item)
  * finds sorting after it (a strictly negative result), so a new item goes
@@ -192,14 +214,13 @@ LINKED_LIST_API list_node* list_insert_at(list_node* node, char* item,
  * empty, when no node sorts after item (nothing is inserted: use list_append
  * for the tail), or when malloc fails. O(n) with up to n comparisons.
  * compare must return normally (see the top of this header). */
-LINKED_LIST_API list_node* list_insert_sorted(list_node* node, char* item,
-                                              list_compare_fn compare);
+LINKED_LIST_API list_node* LINKED_LIST_CALL
+list_insert_sorted(list_node* node, char* item, list_compare_fn compare);
 
 /* list_insert_sorted with compare(item, node's item, data): the same result
  * and the same comparisons, in the same order. */
-LINKED_LIST_API list_node*
-list_insert_sorted_with_data(list_node* node, char* item,
-                             list_compare_data_fn compare, void* data);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_insert_sorted_with_data(
+    list_node* node, char* item, list_compare_data_fn compare, void* data);
 
 /* ---- Sorting ------------------------------------------------------------ */
 
@@ -212,29 +233,30 @@ list_insert_sorted_with_data(list_node* node, char* item,
  * or a single node is never compared. O(n log n) comparisons, O(1) space.
  * compare must return normally: a comparison that throws or jumps out
  * leaves the list broken. */
-LINKED_LIST_API list_node* list_sort(list_node* node, list_compare_fn compare);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_sort(list_node* node,
+                                                      list_compare_fn compare);
 
 /* list_sort with compare(left, right, data): the same merges and the same
  * comparisons, in the same order, and the same result. */
-LINKED_LIST_API list_node*
+LINKED_LIST_API list_node* LINKED_LIST_CALL
 list_sort_with_data(list_node* node, list_compare_data_fn compare, void* data);
 
 /* ---- Search by item identity and removal -------------------------------- */
 
 /* The first data node whose item is the pointer item (identity: equal text at
  * another address does not match), or NULL. O(n). */
-LINKED_LIST_API list_node* list_find_item(const list_node* node,
-                                          const char* item);
+LINKED_LIST_API list_node* LINKED_LIST_CALL
+list_find_item(const list_node* node, const char* item);
 
 /* The position of the first data node holding the pointer item, or 0 when no
  * data node holds it (0 is the head's alone). O(n). */
-LINKED_LIST_API int32_t list_position_of(const list_node* node,
-                                         const char* item);
+LINKED_LIST_API int32_t LINKED_LIST_CALL list_position_of(const list_node* node,
+                                                          const char* item);
 
 /* Unlinks node, renumbers the nodes after it (each one lower) and frees it;
  * its item is not released. Handed the head, does nothing. Any pointer to
  * node is invalid afterwards. O(n - position of node). */
-LINKED_LIST_API void list_remove(list_node* node);
+LINKED_LIST_API void LINKED_LIST_CALL list_remove(list_node* node);
 
 /* ---- Version notice ----------------------------------------------------- */
 
@@ -245,7 +267,7 @@ LINKED_LIST_API void list_remove(list_node* node);
  * this is a message box; elsewhere the notice appears on the controlling
  * terminal (never on standard output or standard error) and is closed with
  * Return; without a controlling terminal nothing is shown and 0 returned. */
-LINKED_LIST_API int32_t list_about(void);
+LINKED_LIST_API int32_t LINKED_LIST_CALL list_about(void);
 
 #ifdef __cplusplus
 }

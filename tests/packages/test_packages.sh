@@ -46,7 +46,8 @@ archive() {
     windows=1
     files+=(bin/list_demo.exe)
     if [ "$kind" = shared ]; then
-      files+=(bin/liblinked_list.dll lib/liblinked_list.dll.a)
+      files+=(bin/liblinked_list.dll lib/liblinked_list.dll.a
+        lib/linked_list.lib lib/linked_list.def)
     else
       files+=(lib/liblinked_list.a)
     fi
