@@ -173,6 +173,25 @@ struct LinkedListCxx {
   }
 };
 
+/* The bulk removals, the same on both: every node, the items whose first
+ * letter comes before 'n' (about half, spread over the list), and the
+ * middle half in one range. */
+bool early_letter(const char* item) { return item[0] < 'n'; }
+
+struct LinkedListCxxBulk : LinkedListCxx {
+  static void clear(Handle& list) { list->clear(); }
+  static void remove_half(Handle& list) { list->remove_if(early_letter); }
+  using Range = std::pair<linked_list::list::const_iterator,
+                          linked_list::list::const_iterator>;
+  static Range middle(Handle& list, size_t n) {
+    return {std::next(list->cbegin(), static_cast<std::ptrdiff_t>(n / 4)),
+            std::next(list->cbegin(), static_cast<std::ptrdiff_t>(3 * n / 4))};
+  }
+  static void erase(Handle& list, Range range) {
+    list->erase(range.first, range.second);
+  }
+};
+
 struct StdList {
   static constexpr const char* name = "std_list";
   using Handle = std::list<char*>*;
@@ -202,6 +221,20 @@ struct StdList {
   }
   static void remove_middle(Handle& list, int32_t n) {
     list->erase(std::next(list->begin(), n / 2 - 1));
+  }
+};
+
+struct StdListBulk : StdList {
+  static void clear(Handle& list) { list->clear(); }
+  static void remove_half(Handle& list) { list->remove_if(early_letter); }
+  using Range = std::pair<std::list<char*>::const_iterator,
+                          std::list<char*>::const_iterator>;
+  static Range middle(Handle& list, size_t n) {
+    return {std::next(list->cbegin(), static_cast<std::ptrdiff_t>(n / 4)),
+            std::next(list->cbegin(), static_cast<std::ptrdiff_t>(3 * n / 4))};
+  }
+  static void erase(Handle& list, Range range) {
+    list->erase(range.first, range.second);
   }
 };
 
@@ -424,6 +457,46 @@ template <class C> void add_list_operations() {
   });
 }
 
+/* One bulk removal from a list built afresh for each repetition; only the
+ * removal is timed, and the list is released afterwards. */
+enum class Bulk { clear, remove_half, erase_middle };
+
+template <class C> void bench_bulk(benchmark::State& state, Bulk bulk) {
+  const auto n = static_cast<size_t>(state.range(0));
+  const auto& set = inputs(n, Kind::random);
+  size_t next = 0;
+  for (auto _ : state) {
+    typename C::Handle list = C::build(set[next].items);
+    next = (next + 1) % set.size();
+    const auto range = C::middle(list, n);
+    const auto start = Clock::now();
+    if (bulk == Bulk::clear) C::clear(list);
+    if (bulk == Bulk::remove_half) C::remove_half(list);
+    if (bulk == Bulk::erase_middle) C::erase(list, range);
+    const auto stop = Clock::now();
+    C::release(list);
+    fresh_heap();
+    state.SetIterationTime(seconds(start, stop));
+  }
+}
+
+/* At 10^5 items: enough that a removal costing O(n) per node would take
+ * seconds, few enough to repeat. */
+template <class C> void add_bulk(const std::string& name) {
+  const std::pair<const char*, Bulk> kinds[] = {
+      {"clear", Bulk::clear},
+      {"remove_if", Bulk::remove_half},
+      {"erase_range", Bulk::erase_middle}};
+  for (const auto& [operation, bulk] : kinds) {
+    benchmark::RegisterBenchmark(
+        (std::string(operation) + "/" + name).c_str(),
+        [bulk = bulk](benchmark::State& state) { bench_bulk<C>(state, bulk); })
+        ->Arg(100000)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
 /* ---- Memory and comparisons (--profile) ---------------------------------- */
 
 /* Linux's count of resident memory, and its high-water mark, which
@@ -525,6 +598,8 @@ int main(int argc, char** argv) {
   add_sorts<StdList>();
   add_sorts<BoostIntrusive>();
   add_sorts<StdVector>();
+  add_bulk<LinkedListCxxBulk>(LinkedListCxx::name);
+  add_bulk<StdListBulk>(StdList::name);
   add_list_operations<LinkedList>();
   add_list_operations<StdList>();
   add_list_operations<BoostIntrusive>();

@@ -40,6 +40,7 @@ KINDS = ["random", "sorted", "reversed", "few"]
 KIND_NAMES = {"random": "random", "sorted": "already sorted",
               "reversed": "reversed", "few": "16 distinct keys"}
 OPERATIONS = ["append", "release", "count", "seek", "insert_middle"]
+BULK = ["clear", "remove_if", "erase_range"]  # through linked_list.hpp
 
 
 # ---- Gathering ----------------------------------------------------------------
@@ -383,6 +384,25 @@ def full_report(figures):
                 f"{ms(ours)} | "
                 + " | ".join(cell(figures.ratio(operation, "", n, c))
                              for c in peers) + " |")
+    bulk = [(operation, n) for operation in BULK for n in figures.sizes
+            if figures.median(operation, "linked_list_cxx", "", n)]
+    if bulk:
+        say("")
+        say("## Removing many nodes at once")
+        say("")
+        say("Through `linked_list.hpp`, beside `std::list`: `clear()`, "
+            "`remove_if` of the items whose first letter comes before n "
+            "(about half, spread over the list) and `erase(first, last)` of "
+            "the middle half. Each removes in one walk and renumbers once.")
+        say("")
+        table(say, ["operation", "nodes", "linked_list.hpp (ms)",
+                    "/ std::list"])
+        for operation, n in bulk:
+            ours = figures.median(operation, "linked_list_cxx", "", n)
+            say(f"| {operation.replace('_', ' ')} | {size_name(n)} | "
+                f"{ms(ours)} | "
+                + cell(figures.ratio(operation, "", n, "std_list",
+                                     ours="linked_list_cxx")) + " |")
     return "\n".join(out) + "\n"
 
 

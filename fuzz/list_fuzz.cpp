@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool starve = in.ConsumeIntegralInRange<int>(0, 7) == 0;
     alloc_fault_fail_at(starve ? 1 : 0);
 
-    switch (in.ConsumeIntegralInRange<int>(0, 9)) {
+    switch (in.ConsumeIntegralInRange<int>(0, 12)) {
     case 0: {
       list_node* node = list_append(list_last(from), item);
       require((node == nullptr) == starve, "append");
@@ -152,6 +152,46 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       require(list_last(from) == node_at(head, n), "last");
       require(list_count(from) == static_cast<int32_t>(n), "count");
       break;
+    case 10:
+      require(list_reverse(from) == head, "reverse returns the head");
+      std::reverse(model.begin(), model.end());
+      break;
+    case 11: {
+      /* From a node to a node after it, or to the end. */
+      const size_t begin = static_cast<size_t>(from->position);
+      const size_t end =
+          begin == 0 ? 0 : in.ConsumeIntegralInRange<size_t>(begin, n + 1);
+      list_remove_range(from, end > n ? nullptr : node_at(head, end));
+      if (begin > 0)
+        model.erase(model.begin() + begin - 1,
+                    end > n ? model.end() : model.begin() + end - 1);
+      break;
+    }
+    case 12: {
+      /* Another list of up to three items, built with the allocator
+       * starved as it may be, moved in after a node. */
+      alloc_fault_fail_at(0);
+      list_node* other = list_create();
+      if (other == nullptr) break;
+      std::vector<char*> moved;
+      list_node* last = other;
+      const size_t count = in.ConsumeIntegralInRange<size_t>(0, 3);
+      for (size_t i = 0; i < count && last != nullptr; ++i) {
+        char* text =
+            pool[in.ConsumeIntegralInRange<size_t>(0, in_list_items - 1)];
+        if ((last = list_append(last, text)) != nullptr) moved.push_back(text);
+      }
+      list_node* given =
+          node_at(other, in.ConsumeIntegralInRange<size_t>(0, moved.size()));
+      const size_t index = static_cast<size_t>(from->position);
+      list_node* first = list_splice(from, given);
+      require(first == (moved.empty() ? nullptr : node_at(head, index + 1)),
+              "splice returns the first node moved");
+      require(other->next_node == nullptr, "splice empties the other list");
+      list_destroy(other);
+      model.insert(model.begin() + index, moved.begin(), moved.end());
+      break;
+    }
     case 9: {
       list_destroy(from);
       require(alloc_fault_live() == 0, "destroy leaves nodes behind");

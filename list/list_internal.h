@@ -48,6 +48,8 @@ void lnkl_node_free(list_node* node);
 #define LNKL_NOT_LAST "node is not the last node of its list"
 #define LNKL_HEAD_ITEM "the head holds no item"
 #define LNKL_BROKEN_LINK "a node's neighbour does not link back to it"
+#define LNKL_SAME_LIST "both nodes are of one list"
+#define LNKL_NOT_AFTER "last is not first or a node after it"
 
 /* Both neighbours of node link back to it. */
 #define LNKL_REQUIRE_LINKED(node, operation)                                   \

@@ -1,6 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * Unlinking and releasing single data nodes.
+ * Unlinking and releasing data nodes: one, or a run of them, with one
+ * renumbering walk either way.
  */
 #include "list_internal.h"
 
@@ -15,4 +16,30 @@ void list_remove(list_node* node) {
   /* Everything after the hole moves down by one. */
   lnkl_renumber(prev, prev->position, "list_remove");
   lnkl_node_free(node);
+}
+
+void list_remove_range(list_node* first, list_node* last) {
+  LNKL_REQUIRE(first != nullptr, first, "list_remove_range", LNKL_NOT_NULL);
+  LNKL_REQUIRE_LINKED(first, "list_remove_range");
+  list_node* prev = first->prev_node;
+  if (prev == nullptr || first == last) return; /* the head stays */
+#ifdef LINKED_LIST_CHECKED
+  /* last must be reached from first before the chain ends: checked before
+   * anything is unlinked, since the release walk below trusts it. */
+  const list_node* n = first;
+  while (n != nullptr && n != last) {
+    LNKL_REQUIRE(n->next_node == nullptr || n->next_node->prev_node == n, n,
+                 "list_remove_range", LNKL_BROKEN_LINK);
+    n = n->next_node;
+  }
+  LNKL_REQUIRE(n == last, first, "list_remove_range", LNKL_NOT_AFTER);
+#endif
+  prev->next_node = last;
+  if (last != nullptr) last->prev_node = prev;
+  for (list_node* gone = first; gone != last;) {
+    list_node* next = gone->next_node;
+    lnkl_node_free(gone);
+    gone = next;
+  }
+  lnkl_renumber(prev, prev->position, "list_remove_range");
 }

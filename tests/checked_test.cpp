@@ -23,6 +23,8 @@ const char* const no_compare = "compare is NULL";
 const char* const not_last = "node is not the last node of its list";
 const char* const head_item = "the head holds no item";
 const char* const broken = "a node's neighbour does not link back to it";
+const char* const same_list = "both nodes are of one list";
+const char* const not_after = "last is not first or a node after it";
 
 /* The whole line, as a pattern that matches it alone. */
 std::string line(const char* operation, const char* rule, const list_node* at) {
@@ -55,12 +57,17 @@ protected:
     b = a->next_node;
     c = b->next_node;
     d = c->next_node;
+    spare = list_of({text("x")});
   }
-  void TearDown() override { list_destroy(head); }
+  void TearDown() override {
+    list_destroy(head);
+    list_destroy(spare);
+  }
 
   Texts text;
   list_node* head = nullptr;
   list_node *a = nullptr, *b = nullptr, *c = nullptr, *d = nullptr;
+  list_node* spare = nullptr; /* another list, to move nodes from */
 };
 
 /* Nodes of no list, for links to point at wrongly: one in static storage,
@@ -128,6 +135,11 @@ TEST_F(Checked, EachNullArgumentStops) {
       {"list_position_of", not_null, nullptr,
        [&] { list_position_of(nullptr, item); }},
       {"list_remove", not_null, nullptr, [] { list_remove(nullptr); }},
+      {"list_remove_range", not_null, nullptr,
+       [] { list_remove_range(nullptr, nullptr); }},
+      {"list_reverse", not_null, nullptr, [] { list_reverse(nullptr); }},
+      {"list_splice", not_null, nullptr, [&] { list_splice(nullptr, head); }},
+      {"list_splice", not_null, nullptr, [&] { list_splice(head, nullptr); }},
       {"list_insert_sorted", no_compare, head,
        [&] { list_insert_sorted(head, item, nullptr); }},
       {"list_insert_sorted_with_data", no_compare, head,
@@ -144,6 +156,11 @@ TEST_F(Checked, MisplacedNodesStop) {
       {"list_append", not_last, b, [&] { list_append(b, item); }},
       {"list_append", not_last, head, [&] { list_append(head, item); }},
       {"list_item", head_item, head, [&] { list_item(head); }},
+      /* A list moved into itself, at its head, a middle or its last node. */
+      {"list_splice", same_list, head, [&] { list_splice(head, b); }},
+      {"list_splice", same_list, b, [&] { list_splice(b, head); }},
+      {"list_splice", same_list, d, [&] { list_splice(d, a); }},
+      {"list_remove_range", not_after, c, [&] { list_remove_range(c, a); }},
   });
 }
 
@@ -203,6 +220,12 @@ TEST_F(Checked, EachBrokenLinkStops) {
          [&] { into_b(), list_insert_before(b, item); }},
         {"list_append", broken, d, [&] { forward(), list_append(d, item); }},
         {"list_remove", broken, d, [&] { forward(), list_remove(d); }},
+        {"list_remove_range", broken, b,
+         [&] { back(), list_remove_range(a, d); }},
+        {"list_remove_range", broken, d,
+         [&] { forward(), list_remove_range(d, nullptr); }},
+        {"list_reverse", broken, b, [&] { back(), list_reverse(head); }},
+        {"list_splice", broken, d, [&] { forward(), list_splice(d, spare); }},
     });
   }
 }

@@ -8,10 +8,12 @@
 #include "linked_list.hpp"
 
 #include <algorithm>
+#include <compare>
 #include <cstring>
 #include <functional>
 #include <iterator>
 #include <ranges>
+#include <string_view>
 
 using linked_list::list;
 
@@ -21,9 +23,37 @@ static_assert(std::ranges::bidirectional_range<list>);
 static_assert(std::ranges::bidirectional_range<const list>);
 static_assert(std::ranges::common_range<list>);
 static_assert(std::same_as<std::iter_value_t<list::iterator>, char*>);
+static_assert(std::same_as<std::iter_reference_t<list::iterator>, char*&>);
 static_assert(
     std::same_as<std::iter_reference_t<list::const_iterator>, const char*>);
+static_assert(std::output_iterator<list::iterator, char*>);
+/* size() is O(1) while the object's hint to its last node holds, the
+ * amortised promise sized_range makes. */
+static_assert(std::ranges::sized_range<list>);
+static_assert(std::ranges::sized_range<const list>);
 static_assert(std::sentinel_for<list::const_iterator, list::iterator>);
+
+/* A sort by <=>, as C++20 code writes one: strong and weak orderings are
+ * three-way results, and sort as strcmp would. */
+bool sorts_by_orderings() {
+  char pear[] = "pear", apple[] = "apple", fig[] = "fig", kiwi[] = "kiwi";
+  list l{pear, apple, fig, kiwi};
+  l.sort([](const char* a, const char* b) {
+    return std::string_view(a) <=> std::string_view(b);
+  });
+  const list ascending{apple, fig, kiwi, pear};
+  if (l != ascending) return false;
+  l.sort([](const char* a, const char* b) -> std::weak_ordering {
+    return std::string_view(b) <=> std::string_view(a);
+  });
+  const list descending{pear, kiwi, fig, apple};
+  if (l != descending) return false;
+  char date[] = "date";
+  l.insert_sorted(date, [](const char* a, const char* b) {
+    return std::string_view(b) <=> std::string_view(a);
+  });
+  return l.position_of(date) == 4 && std::ranges::size(l) == 5;
+}
 
 int main() {
   char pear[] = "pear", apple[] = "apple", fig[] = "fig";
@@ -34,5 +64,8 @@ int main() {
   const bool last_first = *std::ranges::prev(std::ranges::end(l)) == pear;
   const bool sorted = std::ranges::is_sorted(
       l, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
-  return found && last_first && sorted && std::ranges::distance(l) == 3 ? 0 : 1;
+  return found && last_first && sorted && std::ranges::distance(l) == 3 &&
+                 sorts_by_orderings()
+             ? 0
+             : 1;
 }

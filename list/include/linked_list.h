@@ -241,6 +241,23 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_sort(list_node* node,
 LINKED_LIST_API list_node* LINKED_LIST_CALL
 list_sort_with_data(list_node* node, list_compare_data_fn compare, void* data);
 
+/* ---- Moving nodes (nothing allocated; nothing can fail) ----------------- */
+
+/* Reverses the order of the data nodes by relinking them: every node pointer
+ * keeps its item, and positions are renumbered 1..n. Returns the head, even
+ * when handed a data node. O(n). */
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_reverse(list_node* node);
+
+/* Moves every data node of the list other belongs to (any node of it), in
+ * order, into after's list, to follow after (the head: in front; the last
+ * node: at the end), and renumbers after's list from after on. other's list
+ * keeps its head and is left empty. The two must be different lists.
+ * Returns the first node moved, or NULL when other's list was empty (then
+ * nothing changes). O(position of other + m + n - position of after), for m
+ * nodes moved. */
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_splice(list_node* after,
+                                                        list_node* other);
+
 /* ---- Search by item identity and removal -------------------------------- */
 
 /* The first data node whose item is the pointer item (identity: equal text at
@@ -257,6 +274,16 @@ LINKED_LIST_API int32_t LINKED_LIST_CALL list_position_of(const list_node* node,
  * its item is not released. Handed the head, does nothing. Any pointer to
  * node is invalid afterwards. O(n - position of node). */
 LINKED_LIST_API void LINKED_LIST_CALL list_remove(list_node* node);
+
+/* Unlinks and frees the data nodes from first up to, not including, last,
+ * and renumbers the nodes after them once; no item is released. last is
+ * NULL (through the last node), first itself (nothing is removed), or a
+ * node after first in its list. Handed the head as first, does nothing.
+ * Pointers to the removed nodes are invalid afterwards. One walk over what
+ * is removed and one over what follows, whatever is removed: O(n - position
+ * of first), where removing k nodes one by one costs O(k n). */
+LINKED_LIST_API void LINKED_LIST_CALL list_remove_range(list_node* first,
+                                                        list_node* last);
 
 /* ---- Version notice ----------------------------------------------------- */
 

@@ -38,8 +38,10 @@ tidy)
   # of them this build compiles (ui_windows.cpp only for Windows), one
   # clang-tidy per file and processor.
   files=()
-  for file in list/*.cpp demo/*.cpp tests/cxx_list_test.cpp \
+  for file in list/*.cpp demo/*.cpp tests/cxx_list*_test.cpp \
     tests/cxx20_concepts_test.cpp; do
+    # The strict-warnings test is compiled with the compiler's own flags.
+    [[ $file == *warnings_test* ]] && continue
     grep -qF "\"$PWD/$file\"" "$3/compile_commands.json" && files+=("$file")
   done
   if ! out=$(printf '%s\n' "${files[@]}" |

@@ -1,0 +1,62 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * linked_list.hpp, every member instantiated, as a project that builds with
+ * every warning turned on and made an error compiles it: g++ with -Wall
+ * -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wuseless-cast
+ * -Wold-style-cast, clang++ with -Weverything (but for the C++98
+ * compatibility groups and -Wpadded, which the record's layout sets off),
+ * each in C++17 and C++20. Compiled, never run: that it compiles is the
+ * test.
+ */
+#include "linked_list.hpp"
+
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+int three_way(const char* left, const char* right) {
+  return std::strcmp(left, right);
+}
+
+} // namespace
+
+int cxx_list_warnings_test(std::vector<char*>& items);
+
+int cxx_list_warnings_test(std::vector<char*>& items) {
+  linked_list::list l(items.begin(), items.end());
+  linked_list::list other{items.front()};
+  l.sort();
+  l.sort(three_way);
+  l.sort([](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
+  l.sort(std::less<std::string_view>{});
+  l.sort([](const char* a, const char* b) {
+    return static_cast<long long>(std::strcmp(a, b));
+  });
+  l.insert_sorted(items.front());
+  l.insert_sorted(items.front(), three_way);
+  l.insert(l.cbegin(), items.begin(), items.end());
+  l.insert(l.cend(), items.back());
+  l.insert_at(1, items.front());
+  l.push_front(items.back());
+  l.splice(l.cbegin(), other);
+  l.reverse();
+  l.pop_front();
+  l.pop_back();
+  l.erase(l.cbegin());
+  l.erase(l.cbegin(), l.cend());
+  const auto removed = l.remove_if([](const char* item) {
+    return item[0] == 'x';
+  }) + erase_if(l, [](const char*) { return false; });
+  *l.begin() = items.back();
+  const linked_list::list& view = l;
+  const bool same = view == other || view != other;
+  int32_t total = view.position_of(items.front());
+  for (auto it = view.crbegin(); it != view.crend(); ++it) total += **it;
+  swap(l, other);
+  l.clear();
+  return static_cast<int>(view.size() + removed) + total + (same ? 1 : 0) +
+         (view.empty() ? 1 : 0) + (view.find(items.front()) == view.end());
+}
