@@ -18,6 +18,7 @@ list_node* list_create(void) {
 }
 
 void list_destroy(list_node* node) {
+  if (node == nullptr) return; /* as free(NULL) does */
   list_node* current = lnkl_head(node, "list_destroy");
   while (current != nullptr) {
     list_node* next = current->next_node;

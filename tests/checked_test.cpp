@@ -110,7 +110,6 @@ TEST_F(Checked, EachNullArgumentStops) {
       {"list_last", not_null, nullptr, [] { list_last(nullptr); }},
       {"list_count", not_null, nullptr, [] { list_count(nullptr); }},
       {"list_seek", not_null, nullptr, [] { list_seek(nullptr, 1); }},
-      {"list_destroy", not_null, nullptr, [] { list_destroy(nullptr); }},
       {"list_append", not_null, nullptr, [&] { list_append(nullptr, item); }},
       {"list_insert_before", not_null, nullptr,
        [&] { list_insert_before(nullptr, item); }},
@@ -232,6 +231,7 @@ TEST_F(Checked, EachBrokenLinkStops) {
 
 /* Keeping the rules costs a caller nothing and changes no result. */
 TEST_F(Checked, KeptRulesPassUnchanged) {
+  list_destroy(nullptr); /* a NULL the checked build accepts too */
   char* item = text("x");
   EXPECT_EQ(list_insert_at(head, item, 2)->position, 2);
   list_remove(list_seek(head, 2));

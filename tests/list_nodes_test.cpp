@@ -111,4 +111,13 @@ TEST(ListNodes, CreateWithoutMemoryReturnsNone) {
   EXPECT_EQ(alloc_fault_live(), before);
 }
 
+/* As free(NULL) does: nothing, and nothing allocated or released. */
+TEST(ListNodes, DestroyingNullDoesNothing) {
+  const long live = alloc_fault_live();
+  const long requests = alloc_fault_requests();
+  list_destroy(nullptr);
+  EXPECT_EQ(alloc_fault_live(), live);
+  EXPECT_EQ(alloc_fault_requests(), requests);
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 /* SPDX-License-Identifier: MIT */
-/*
- * linked_list.hpp: the C++17 face of linked_list.h, header-only.
+/**
+ * @file linked_list.hpp
+ * @brief linked_list::list, the C++17 face of linked_list.h, header-only.
  *
  * linked_list::list owns one list from construction to destruction and
  * keeps to std::list's habits: bidirectional iterators that give a
@@ -10,12 +11,12 @@
  * the caller's char* texts, held by pointer and found by identity, exactly
  * as in the C API, which head() and release() reach.
  *
- * Where it departs from std::list, and why:
- * - Positions are stored, so every change renumbers what follows it: push_back
- *   and pop_back cost O(1), but push_front, pop_front, insert, erase and
- *   splice cost O(n - position). A loop of single erases is O(n^2); clear,
- *   erase(first, last), remove_if and erase_if remove any number of nodes
- *   in one walk and renumber once, O(n).
+ * @par Where it departs from std::list, and why
+ * - Positions are stored, so every change renumbers what follows it:
+ *   push_back and pop_back cost O(1), but push_front, pop_front, insert,
+ *   erase and splice cost O(n - position). A loop of single erases is
+ *   O(n^2); clear, erase(first, last), remove_if and erase_if remove any
+ *   number of nodes in one walk and renumber once, O(n).
  * - size() reads the last node's position: O(1) while the object's hint to
  *   its last node holds (always, unless the C API appended through head()),
  *   O(n) at worst.
@@ -27,11 +28,12 @@
  * - operator== compares the two sequences of item pointers (identity, as
  *   everywhere in the library), not the texts.
  *
+ * @par Errors
  * Errors become exceptions where C++ callers expect them: std::bad_alloc
  * when memory runs out (the list is then as it was), std::out_of_range for
- * a position no data node holds. An exception thrown by a comparison
- * reaches the caller after the C call has finished with the list, which
- * stays whole (every node linked both ways, positions 1..n, nothing
+ * a position no data node holds. An exception thrown by a comparison or a
+ * predicate reaches the caller after the C call has finished with the list,
+ * which stays whole (every node linked both ways, positions 1..n, nothing
  * leaked): the C library is built without exceptions, so none may unwind
  * through it. Built without exceptions (-fno-exceptions), a call that would
  * throw writes one line to standard error, "linked_list::list::<call>:
@@ -39,10 +41,12 @@
  * rule of never stopping the process, like the checked build, taken only
  * by a build that has no exceptions to throw.
  *
+ * @par Threads
  * The library has no global state; one list must not be used by two threads
  * at once. The const members change nothing, the object's own hint
  * included, as the standard library's do not.
  *
+ * @par Costs, and the C API
  * Costs use n for the number of data nodes. Changes made through head()
  * with the C API may insert and sort, but must not remove nodes or move
  * them out while the object owns the list (use erase, or release() first).
@@ -63,6 +67,7 @@
 #include <string>
 #include <type_traits>
 #include <utility>
+/** @cond INTERNAL */
 #if __cplusplus >= 202002L && defined(__has_include)
 #if __has_include(<compare>)
 #include <compare>
@@ -77,13 +82,18 @@
 #else
 #define LINKED_LIST_HPP_EXCEPTIONS 0
 #endif
+/** @endcond */
 
+/** @brief The C++ face of the library: linked_list::list and its helpers. */
 namespace linked_list {
 
 class list;
 
+/** @brief What linked_list::list is made of: its iterators, and helpers
+ * of no use on their own. */
 namespace detail {
 
+/** @cond INTERNAL */
 /* The two errors, thrown, or reported and fatal without exceptions. */
 [[noreturn]] inline void out_of_memory(const char* call) {
 #if LINKED_LIST_HPP_EXCEPTIONS
@@ -239,55 +249,81 @@ inline int32_t LINKED_LIST_CALL compare_bytes(const char* left,
   return three_way(std::strcmp(left, right));
 }
 
-/* A bidirectional iterator over the data nodes. It gives the node's item
- * itself, char*&, so that *it = p stores another item in the node; from a
- * const list it gives the item as a const char*, read and never written.
- * node() and position() give the node it stands on. The end stands on no
- * node; decrementing it finds the last node, O(n). */
+/** @endcond */
+
+/**
+ * @brief A bidirectional iterator over the data nodes: list::iterator, and
+ * list::const_iterator for a const list.
+ *
+ * It gives the node's item itself, char*&, so that *it = p stores another
+ * item in the node; from a const list it gives the item as a const char*,
+ * read and never written. node() and position() give the node it stands
+ * on. The end stands on no node; decrementing it finds the last node, O(n).
+ * Every operation but that one costs O(1).
+ * @tparam Const Whether it reads a const list.
+ */
 template <bool Const> class basic_iterator {
 public:
-  using iterator_category = std::bidirectional_iterator_tag;
-  using iterator_concept = std::bidirectional_iterator_tag;
+  using iterator_category = std::bidirectional_iterator_tag; ///< Legacy.
+  using iterator_concept = std::bidirectional_iterator_tag;  ///< C++20.
+  /** @brief The item's type: char*, or const char* from a const list. */
   using value_type = std::conditional_t<Const, const char*, char*>;
-  using difference_type = std::ptrdiff_t;
+  using difference_type = std::ptrdiff_t; ///< A distance between two.
+  /** @brief What * gives: the item itself, or a copy of it from a const
+   * list. */
   using reference = std::conditional_t<Const, const char*, char*&>;
+  /** @brief char**; none from a const list, whose items are copies. */
   using pointer = std::conditional_t<Const, void, char**>;
+  /** @brief The node's type, const from a const list. */
   using node_pointer = std::conditional_t<Const, const list_node*, list_node*>;
 
+  /** @brief An iterator on no list, to be assigned. */
   basic_iterator() noexcept = default;
 
-  /* An iterator converts to a const_iterator, never the other way. */
+  /** @brief An iterator converts to a const_iterator, never the other way.
+   * @param other The iterator to read through. */
   template <bool Other, class = std::enable_if_t<Const && !Other>>
   basic_iterator(const basic_iterator<Other>& other) noexcept
       : node_(other.node_), head_(other.head_) {}
 
+  /** @brief The node's item; not for end(). */
   reference operator*() const noexcept { return node_->item; }
+  /** @brief The node the iterator stands on; NULL at the end. */
   node_pointer node() const noexcept { return node_; }
+  /** @brief The stored position of that node (1..n); not for end(). */
   int32_t position() const noexcept { return node_->position; }
 
+  /** @brief Steps to the next node, or to the end. */
   basic_iterator& operator++() noexcept {
     node_ = node_->next_node;
     return *this;
   }
+  /** @brief Steps to the next node, and gives where it stood. */
   basic_iterator operator++(int) noexcept {
     basic_iterator before = *this;
     ++*this;
     return before;
   }
+  /** @brief Steps back a node; from the end, to the last node, O(n). */
   basic_iterator& operator--() noexcept {
     node_ = node_ != nullptr ? node_->prev_node : list_last(head_);
     return *this;
   }
+  /** @brief Steps back a node, and gives where it stood. */
   basic_iterator operator--(int) noexcept {
     basic_iterator before = *this;
     --*this;
     return before;
   }
 
+  /** @brief Whether the two stand on the same node (or both at the end).
+   * @param a One iterator. @param b The other. */
   friend bool operator==(const basic_iterator& a,
                          const basic_iterator& b) noexcept {
     return a.node_ == b.node_;
   }
+  /** @brief Whether the two stand on different nodes.
+   * @param a One iterator. @param b The other. */
   friend bool operator!=(const basic_iterator& a,
                          const basic_iterator& b) noexcept {
     return a.node_ != b.node_;
@@ -306,26 +342,43 @@ private:
 
 } // namespace detail
 
-/* One list of caller-owned texts, owned by this object. */
+/**
+ * @brief One list of caller-owned texts, owned by this object: its nodes
+ * are released with it, its items never.
+ */
 class list {
 public:
-  using value_type = char*;
-  using size_type = std::size_t;
-  using difference_type = std::ptrdiff_t;
-  using reference = char*&;
-  using const_reference = const char*; /* read, never written */
-  using iterator = detail::basic_iterator<false>;
-  using const_iterator = detail::basic_iterator<true>;
-  using reverse_iterator = std::reverse_iterator<iterator>;
+  using value_type = char*;               ///< An item: the caller's text.
+  using size_type = std::size_t;          ///< A count of data nodes.
+  using difference_type = std::ptrdiff_t; ///< A distance between iterators.
+  using reference = char*&;               ///< The item in its node.
+  using const_reference = const char*;    ///< An item read, never written.
+  using iterator = detail::basic_iterator<false>;      ///< Reads and writes.
+  using const_iterator = detail::basic_iterator<true>; ///< Reads.
+  using reverse_iterator = std::reverse_iterator<iterator>; ///< Backward.
+  /** @brief Backward, reading. */
   using const_reverse_iterator = std::reverse_iterator<const_iterator>;
 
-  /* ---- Making and ending one ------------------------------------------ */
+  /** @name Making and ending one */
+  /** @{ */
 
-  /* A new, empty list. Throws std::bad_alloc when memory runs out. O(1). */
+  /**
+   * @brief A new, empty list.
+   * @throws std::bad_alloc When memory runs out.
+   * @par Cost
+   * O(1), one allocation.
+   */
   list() { make_head("list"); }
 
-  /* A list of the items first..last yields, in order. Throws std::bad_alloc
-   * when memory runs out, with nothing left allocated. O(n). */
+  /**
+   * @brief A list of the items first..last yields, in order.
+   * @param first The first of the items.
+   * @param last Where they end.
+   * @throws std::bad_alloc When memory runs out, with nothing left
+   * allocated.
+   * @par Cost
+   * O(n), n + 1 allocations.
+   */
   template <class InputIt,
             class = std::enable_if_t<std::is_convertible_v<
                 typename std::iterator_traits<InputIt>::reference, char*>>>
@@ -333,13 +386,25 @@ public:
     for (; first != last; ++first) push_back(*first);
   }
 
-  /* A list of the given items, in order. The same as above. */
+  /**
+   * @brief A list of the given items, in order.
+   * @param items The items.
+   * @throws std::bad_alloc When memory runs out, with nothing left
+   * allocated.
+   * @par Cost
+   * O(n), n + 1 allocations.
+   */
   list(std::initializer_list<char*> items) : list() {
     for (char* item : items) push_back(item);
   }
 
-  /* Takes ownership of the whole C list that node belongs to (any of its
-   * nodes will do). O(position of node). */
+  /**
+   * @brief Takes ownership of the whole C list that node belongs to.
+   * @param node Any node of a list made with the C API.
+   * @return The owner of that list.
+   * @par Cost
+   * O(position of node).
+   */
   static list adopt(list_node* node) noexcept {
     list adopted(nullptr);
     adopted.head_ = list_head(node);
@@ -347,113 +412,195 @@ public:
     return adopted;
   }
 
-  /* Takes other's nodes; other is left an empty list that every member
-   * accepts. Allocates nothing. O(1). */
+  /**
+   * @brief Takes other's nodes; other is left an empty list that every
+   * member accepts.
+   * @param other The list to take.
+   * @par Cost
+   * O(1); allocates nothing.
+   */
   list(list&& other) noexcept
       : head_(std::exchange(other.head_, nullptr)),
         last_(std::exchange(other.last_, nullptr)) {}
 
-  /* Releases this list's nodes and takes other's; other is left empty, as
-   * above. O(n) for the nodes released. */
+  /**
+   * @brief Releases this list's nodes and takes other's; other is left
+   * empty, as above.
+   * @param other The list to take.
+   * @return This list.
+   * @par Cost
+   * O(n) for the nodes released; allocates nothing.
+   */
   list& operator=(list&& other) noexcept {
     list taken(std::move(other));
     swap(taken);
     return *this;
   }
-  list(const list&) = delete;
-  list& operator=(const list&) = delete;
+  list(const list&) = delete;            ///< Items are held, not copied.
+  list& operator=(const list&) = delete; ///< Items are held, not copied.
 
-  /* Releases every node, never the items. O(n). */
+  /**
+   * @brief Releases every node, never the items.
+   * @par Cost
+   * O(n).
+   */
   ~list() {
     if (head_ != nullptr) list_destroy(head_);
   }
 
-  /* Exchanges the two lists, hints and all. O(1). */
+  /**
+   * @brief Exchanges the two lists, and what each object knows of its last
+   * node.
+   * @param other The other list.
+   * @par Cost
+   * O(1).
+   */
   void swap(list& other) noexcept {
     std::swap(head_, other.head_);
     std::swap(last_, other.last_);
   }
+  /** @} */
 
-  /* ---- Iterators (O(1) each; decrementing end() is O(n)) -------------- */
-
+  /** @name Iterators
+   * Each costs O(1); decrementing end() costs O(n). */
+  /** @{ */
+  /** @brief The first data node. */
   iterator begin() noexcept { return {first_node(), head_}; }
+  /** @brief Past the last data node. */
   iterator end() noexcept { return {nullptr, head_}; }
+  /** @brief The first data node, to read. */
   const_iterator begin() const noexcept { return {first_node(), head_}; }
+  /** @brief Past the last data node, to read. */
   const_iterator end() const noexcept { return {nullptr, head_}; }
+  /** @brief The first data node, to read. */
   const_iterator cbegin() const noexcept { return begin(); }
+  /** @brief Past the last data node, to read. */
   const_iterator cend() const noexcept { return end(); }
+  /** @brief The last data node, walking backward. */
   reverse_iterator rbegin() noexcept { return reverse_iterator(end()); }
+  /** @brief Before the first data node, walking backward. */
   reverse_iterator rend() noexcept { return reverse_iterator(begin()); }
+  /** @brief The last data node, walking backward, to read. */
   const_reverse_iterator rbegin() const noexcept {
     return const_reverse_iterator(end());
   }
+  /** @brief Before the first data node, walking backward, to read. */
   const_reverse_iterator rend() const noexcept {
     return const_reverse_iterator(begin());
   }
+  /** @brief The last data node, walking backward, to read. */
   const_reverse_iterator crbegin() const noexcept { return rbegin(); }
+  /** @brief Before the first data node, walking backward, to read. */
   const_reverse_iterator crend() const noexcept { return rend(); }
+  /** @} */
 
-  /* ---- Reading (nothing here changes anything) ------------------------ */
+  /** @name Reading
+   * Nothing here changes anything. */
+  /** @{ */
 
-  /* Whether the list holds no data node. O(1). */
+  /**
+   * @brief Whether the list holds no data node.
+   * @par Cost
+   * O(1).
+   */
   bool empty() const noexcept { return first_node() == nullptr; }
 
-  /* The number of data nodes: the last node's position. O(1) while the
-   * object's hint holds, O(n) at worst. */
+  /**
+   * @brief The number of data nodes: the last node's position.
+   * @par Cost
+   * O(1) while the object's hint holds, O(n) at worst.
+   */
   size_type size() const noexcept {
     return head_ != nullptr ? static_cast<size_type>(find_last()->position) : 0;
   }
 
-  /* The first item; the list must not be empty. O(1). */
+  /** @brief The first item; the list must not be empty. O(1). */
   reference front() noexcept { return *begin(); }
+  /** @brief The first item, read; the list must not be empty. O(1). */
   const_reference front() const noexcept { return *begin(); }
 
-  /* The last item; the list must not be empty. O(1) while the object's
-   * hint holds, O(n) at worst. */
+  /** @brief The last item; the list must not be empty. O(1) while the
+   * object's hint holds, O(n) at worst. */
   reference back() noexcept { return *iterator(hint_last(), head_); }
+  /** @brief The last item, read; as back(). */
   const_reference back() const noexcept {
     return *const_iterator(find_last(), head_);
   }
 
-  /* The first data node holding the pointer item (identity, as in the C
-   * API), or end(). O(n). */
+  /**
+   * @brief The first data node holding the pointer item (identity, as in
+   * the C API).
+   * @param item The item pointer sought.
+   * @return Its iterator, or end().
+   * @par Cost
+   * O(n).
+   */
   iterator find(const char* item) noexcept {
     return {head_ != nullptr ? list_find_item(head_, item) : nullptr, head_};
   }
+  /** @brief find(), to read. @param item The item pointer sought. */
   const_iterator find(const char* item) const noexcept {
     return {head_ != nullptr ? list_find_item(head_, item) : nullptr, head_};
   }
 
-  /* The position of the first data node holding the pointer item, or 0.
-   * O(n). */
+  /**
+   * @brief The position of the first data node holding the pointer item.
+   * @param item The item pointer sought.
+   * @return The position, or 0 when no data node holds it.
+   * @par Cost
+   * O(n).
+   */
   int32_t position_of(const char* item) const noexcept {
     return head_ != nullptr ? list_position_of(head_, item) : 0;
   }
 
-  /* The data node holding position, or end() (0 is the head's, and a
-   * position past the last node is held by none). O(position). */
+  /**
+   * @brief The data node holding position.
+   * @param position The position wanted, 1..n.
+   * @return Its iterator, or end(): 0 is the head's, and a position past
+   * the last node is held by none.
+   * @par Cost
+   * O(position).
+   */
   iterator seek(int32_t position) noexcept {
     return {data_node_at(position), head_};
   }
+  /** @brief seek(), to read. @param position The position wanted, 1..n. */
   const_iterator seek(int32_t position) const noexcept {
     return {data_node_at(position), head_};
   }
 
-  /* The same items, by pointer, in the same order. O(n). */
+  /**
+   * @brief Whether the two hold the same item pointers in the same order.
+   * @param a One list. @param b The other.
+   * @par Cost
+   * O(n).
+   */
   friend bool operator==(const list& a, const list& b) noexcept {
     const_iterator x = a.begin(), y = b.begin();
     for (; x != a.end() && y != b.end(); ++x, ++y)
       if (*x != *y) return false;
     return x == a.end() && y == b.end();
   }
+  /** @brief Whether they differ in any item pointer, or in length.
+   * @param a One list. @param b The other. */
   friend bool operator!=(const list& a, const list& b) noexcept {
     return !(a == b);
   }
+  /** @} */
 
-  /* ---- Adding (each throws std::bad_alloc when memory runs out, with the
-   * list as it was) ------------------------------------------------------ */
+  /** @name Adding
+   * Each throws std::bad_alloc when memory runs out, with the list as it
+   * was. */
+  /** @{ */
 
-  /* Appends item. O(1) while the object's hint holds, O(n) at worst. */
+  /**
+   * @brief Appends item.
+   * @param item The caller's text, held by pointer.
+   * @return The new node's iterator.
+   * @par Cost
+   * O(1) while the object's hint holds, O(n) at worst; one allocation.
+   */
   iterator push_back(char* item) {
     if (head_ == nullptr) make_head("push_back");
     list_node* fresh = list_append(hint_last(), item);
@@ -462,11 +609,24 @@ public:
     return {fresh, head_};
   }
 
-  /* Inserts item in front of every other. Renumbers them all: O(n). */
+  /**
+   * @brief Inserts item in front of every other.
+   * @param item The caller's text, held by pointer.
+   * @return The new node's iterator.
+   * @par Cost
+   * O(n): every node is renumbered. One allocation.
+   */
   iterator push_front(char* item) { return insert(cbegin(), item); }
 
-  /* Inserts item before where, which then moves up one place; at end(),
-   * appends. O(n - position). */
+  /**
+   * @brief Inserts item before where, which then moves up one place; at
+   * end(), appends.
+   * @param where Where the new node goes.
+   * @param item The caller's text, held by pointer.
+   * @return The new node's iterator.
+   * @par Cost
+   * O(n - position), one allocation.
+   */
   iterator insert(const_iterator where, char* item) {
     if (where.node_ == nullptr) return push_back(item);
     list_node* fresh = list_insert_before(where.node_, item);
@@ -474,9 +634,16 @@ public:
     return {fresh, head_};
   }
 
-  /* Inserts the items first..last yields before where, in order, and
-   * renumbers once; returns the first of them, or where when there are
-   * none. O(k + n - position) for k items. */
+  /**
+   * @brief Inserts the items first..last yields before where, in order,
+   * renumbering once.
+   * @param where Where the new nodes go.
+   * @param first The first of the items.
+   * @param last Where they end.
+   * @return The first new node's iterator, or where when there are none.
+   * @par Cost
+   * O(k + n - position) for k items, k + 1 allocations.
+   */
   template <class InputIt,
             class = std::enable_if_t<std::is_convertible_v<
                 typename std::iterator_traits<InputIt>::reference, char*>>>
@@ -488,9 +655,16 @@ public:
     return {front, head_};
   }
 
-  /* Inserts item so that it holds position, which a data node must hold
-   * (1..size()): that node and all after it move up. Throws
-   * std::out_of_range for any other position. O(n). */
+  /**
+   * @brief Inserts item so that it holds position: the node there and all
+   * after it move up.
+   * @param position A position a data node holds, 1..size().
+   * @param item The caller's text, held by pointer.
+   * @return The new node's iterator.
+   * @throws std::out_of_range For any other position, with nothing done.
+   * @par Cost
+   * O(n), one allocation.
+   */
   iterator insert_at(int32_t position, char* item) {
     list_node* target = data_node_at(position);
     if (target == nullptr) detail::no_such_position("insert_at");
@@ -499,13 +673,18 @@ public:
     return {fresh, head_};
   }
 
-  /* Inserts item before the first node that sorts after it, so that a
-   * sorted list stays sorted: after every node equal to it, and at the end
-   * when none sorts after it or the list is empty. compare is a "less"
-   * (compare(item, node's item) true), a signed three-way result, or a C++20
-   * ordering (negative: item first); without one, texts compare byte-wise.
-   * Whatever compare throws reaches the caller, with nothing inserted. O(n),
-   * with up to n comparisons. */
+  /**
+   * @brief Inserts item before the first node that sorts after it, so that
+   * a sorted list stays sorted: after every node equal to it, and at the
+   * end when none sorts after it or the list is empty.
+   * @param item The caller's text, held by pointer.
+   * @param compare A "less" (compare(item, node's item) true: item first),
+   * a signed three-way result or a C++20 ordering (negative: item first).
+   * Whatever it throws reaches the caller, with nothing inserted.
+   * @return The new node's iterator.
+   * @par Cost
+   * O(n), with up to n comparisons; one allocation.
+   */
   template <class Compare>
   iterator insert_sorted(char* item, Compare&& compare) {
     detail::carried_compare<std::remove_reference_t<Compare>> carried{compare};
@@ -518,13 +697,24 @@ public:
     if (carried.placed) detail::out_of_memory("insert_sorted");
     return push_back(item);
   }
+  /**
+   * @brief insert_sorted() for texts compared byte-wise, as strcmp does.
+   * @param item The caller's text, held by pointer.
+   * @return The new node's iterator.
+   */
   iterator insert_sorted(char* item) {
     return insert_sorted(item, detail::compare_bytes);
   }
 
-  /* Moves every node of other, in order, before where; other is left empty.
-   * Nothing is allocated and nothing can fail; the lists must be two.
-   * Renumbers once: O(m + n - position) for m nodes moved. */
+  /**
+   * @brief Moves every node of other, in order, before where; other is left
+   * empty. The two must be different lists.
+   * @param where Where the nodes go, in this list.
+   * @param other The list they come from.
+   * @par Cost
+   * O(m + n - position) for m nodes moved, renumbering once; allocates
+   * nothing and cannot fail.
+   */
   void splice(const_iterator where, list& other) noexcept {
     if (other.head_ == nullptr || other.empty()) return;
     if (head_ == nullptr) { /* moved from: take other's head and all */
@@ -538,16 +728,28 @@ public:
     other.last_ = other.head_;
     if (where.node_ == nullptr) last_ = moved_last;
   }
+  /** @brief splice() from a temporary.
+   * @param where Where the nodes go. @param other The list they come from. */
   void splice(const_iterator where, list&& other) noexcept {
     splice(where, other);
   }
+  /** @} */
 
-  /* ---- Removing (never an item; nothing allocated) -------------------- */
+  /** @name Removing
+   * Never an item; nothing is allocated. */
+  /** @{ */
 
-  /* Unlinks and frees the node where stands on (not end()) and returns the
-   * iterator to the node after it. Renumbers the nodes after it: O(n -
-   * position), so a loop of single erases over a list is O(n^2); clear,
-   * erase(first, last), remove_if and erase_if do it in O(n). */
+  /**
+   * @brief Unlinks and frees the node where stands on.
+   *
+   * Renumbers the nodes after it, so that a loop of single erases over a
+   * list is O(n^2): clear, erase(first, last), remove_if and erase_if do
+   * the same in O(n).
+   * @param where A data node, not end().
+   * @return The iterator to the node after it.
+   * @par Cost
+   * O(n - position).
+   */
   iterator erase(const_iterator where) noexcept {
     list_node* node = where.node_;
     list_node* next = node->next_node;
@@ -556,8 +758,15 @@ public:
     return {next, head_};
   }
 
-  /* Unlinks and frees the nodes from first up to, not including, last, in
-   * one walk, renumbers once, and returns last. O(n - position of first). */
+  /**
+   * @brief Unlinks and frees the nodes from first up to, not including,
+   * last, in one walk, renumbering once.
+   * @param first The first node to go.
+   * @param last The first node to stay, or end().
+   * @return last.
+   * @par Cost
+   * O(n - position of first).
+   */
   iterator erase(const_iterator first, const_iterator last) noexcept {
     if (first.node_ != nullptr && first != last) {
       /* The hint moves to a node that stays. */
@@ -567,19 +776,37 @@ public:
     return {last.node_, head_};
   }
 
-  /* Removes every data node, keeping the head. O(n). */
+  /**
+   * @brief Removes every data node, keeping the head.
+   * @par Cost
+   * O(n).
+   */
   void clear() noexcept { erase(cbegin(), cend()); }
 
-  /* Removes the first node. Renumbers the rest: O(n). */
+  /**
+   * @brief Removes the first node; the list must not be empty.
+   * @par Cost
+   * O(n): the rest is renumbered.
+   */
   void pop_front() noexcept { erase(cbegin()); }
 
-  /* Removes the last node. O(1) while the object's hint holds. */
+  /**
+   * @brief Removes the last node; the list must not be empty.
+   * @par Cost
+   * O(1) while the object's hint holds.
+   */
   void pop_back() noexcept { erase(const_iterator(hint_last(), head_)); }
 
-  /* Removes every node whose item pred(item) accepts, in one walk, with one
-   * renumbering, and returns how many went. O(n), n calls of pred. What
-   * pred throws reaches the caller, with the nodes it accepted before
-   * removed and the list whole. */
+  /**
+   * @brief Removes every node whose item pred accepts, in one walk, with
+   * one renumbering.
+   * @param pred Called once for each item, in order; what it throws reaches
+   * the caller, with the nodes it accepted before removed and the list
+   * whole.
+   * @return How many nodes went.
+   * @par Cost
+   * O(n), with n calls of pred.
+   */
   template <class Predicate> size_type remove_if(Predicate pred) {
     if (head_ == nullptr) return 0;
     /* The accepted nodes are gathered, in order, where the first of them
@@ -653,27 +880,43 @@ public:
     return gather.count;
   }
 
-  /* ---- Reordering (nothing allocated) --------------------------------- */
+  /** @} */
 
-  /* Sorts the items stably into ascending order as compare sees it, by
-   * relinking the nodes: iterators stay valid and keep their items, and
-   * positions become 1..n. compare is a "less" (true: the left item goes
-   * first), a signed three-way result or a C++20 ordering; without one,
-   * texts compare byte-wise. The same merges and comparisons as list_sort.
-   * Whatever compare throws reaches the caller, with the list whole but in
-   * an unspecified order. O(n log n) comparisons. */
+  /** @name Reordering
+   * Nothing is allocated. */
+  /** @{ */
+
+  /**
+   * @brief Sorts the items stably into ascending order as compare sees it,
+   * by relinking the nodes: iterators stay valid and keep their items, and
+   * positions become 1..n.
+   *
+   * The same merges and comparisons as list_sort.
+   * @param compare A "less" (true: the left item goes first), a signed
+   * three-way result or a C++20 ordering; any other form does not compile.
+   * It must not change the list. Whatever it throws reaches the caller,
+   * with the list whole but in an unspecified order.
+   * @par Cost
+   * O(n log n) comparisons.
+   */
   template <class Compare> void sort(Compare&& compare) {
     if (head_ == nullptr) return;
     detail::carried_compare<std::remove_reference_t<Compare>> carried{compare};
     list_sort_with_data(head_, carried.sort_call, &carried);
     carried.rethrow();
   }
+  /** @brief sort() for texts compared byte-wise, as strcmp does (not by
+   * address, as operator< on char* would). */
   void sort() noexcept {
     if (head_ != nullptr) list_sort(head_, detail::compare_bytes);
   }
 
-  /* Reverses the order of the nodes, by relinking them; positions become
-   * 1..n. O(n). */
+  /**
+   * @brief Reverses the order of the nodes, by relinking them; positions
+   * become 1..n.
+   * @par Cost
+   * O(n).
+   */
   void reverse() noexcept {
     if (head_ == nullptr || head_->next_node == nullptr) return;
     list_node* first = head_->next_node;
@@ -681,20 +924,31 @@ public:
     last_ = first;
   }
 
-  /* ---- Meeting the C API ---------------------------------------------- */
+  /** @} */
 
-  /* The head, for C calls; the object still owns the list (see the top of
-   * this header for what such calls may do). NULL for a list moved from and
-   * not inserted into since. O(1). */
+  /** @name Meeting the C API */
+  /** @{ */
+
+  /**
+   * @brief The head, for C calls; the object still owns the list (see the
+   * top of this header for what such calls may do).
+   * @return The head; NULL for a list moved from and not inserted into
+   * since.
+   */
   list_node* head() noexcept { return head_; }
+  /** @brief The head, to read with the C API. */
   const list_node* head() const noexcept { return head_; }
 
-  /* Hands the whole list to the caller, who must list_destroy it; the object
-   * is then like a moved-from one. NULL for a moved-from list. O(1). */
+  /**
+   * @brief Hands the whole list to the caller, who must list_destroy it;
+   * the object is then like a moved-from one.
+   * @return The head; NULL for a moved-from list.
+   */
   list_node* release() noexcept {
     last_ = nullptr;
     return std::exchange(head_, nullptr);
   }
+  /** @} */
 
 private:
   explicit list(std::nullptr_t) noexcept {}
@@ -737,10 +991,17 @@ private:
   list_node* last_ = nullptr; /* a node of the list, or NULL */
 };
 
+/** @brief Exchanges the two lists, as list::swap does.
+ * @param a One list. @param b The other. */
 inline void swap(list& a, list& b) noexcept { a.swap(b); }
 
-/* Removes every item pred accepts: list::remove_if, under the name the
- * standard library gives it. */
+/**
+ * @brief Removes every item pred accepts: list::remove_if, under the name
+ * the standard library gives it.
+ * @param items The list.
+ * @param pred Called once for each item, in order.
+ * @return How many nodes went.
+ */
 template <class Predicate>
 list::size_type erase_if(list& items, Predicate pred) {
   return items.remove_if(std::move(pred));

@@ -49,6 +49,11 @@ ${CC:-cc} -std=c11 -Wall -Wextra -pedantic -Werror ${CFLAGS:-} \
   ${LDFLAGS:-} $(pkg-config --libs linked_list)
 "$work/pc_consumer"
 
+echo "The examples, as their own project, through find_package"
+configure examples "$source/examples" -DCMAKE_PREFIX_PATH="$prefix"
+"$work/examples/first_list" >"$work/first_list.out"
+cmp "$work/first_list.out" "$source/tests/examples/first_list.txt"
+
 echo "C through find_package against the build tree"
 configure c_build_tree "$here/c" -Dlinked_list_DIR="$build"
 "$work/c_build_tree/consumer"

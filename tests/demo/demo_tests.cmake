@@ -14,12 +14,12 @@ file(WRITE ${input_dir}/long.txt "a line far longer than nine characters\n")
 # demo_test(<name> <program> <input> <expected output> [-D<setting>...])
 function(demo_test name exe input expected)
   add_test(NAME ${name} COMMAND ${CMAKE_COMMAND}
-    -DDEMO=$<TARGET_FILE:${exe}>
+    -DPROGRAM=$<TARGET_FILE:${exe}>
     "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
     -DINPUT=${input_dir}/${input}
     -DEXPECTED=${demo_dir}/${expected}
     ${ARGN}
-    -P ${demo_dir}/run_demo.cmake)
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
   set_tests_properties(${name} PROPERTIES LABELS "demo;memcheck")
 endfunction()
 

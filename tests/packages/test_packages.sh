@@ -15,7 +15,8 @@
 #       system's copy with pkg-config (which adds no system folder), with
 #       find_package (which gives the shared library) and statically with
 #       linked_list::linked_list_static, and run; list_demo run from the
-#       PATH; the packages removed, and nothing of them left
+#       PATH; the manual pages there, compressed, with their links; the
+#       packages removed, and nothing of them left
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -138,6 +139,12 @@ deb() {
 
   echo | list_demo >"$work/demo"
   cmp "$work/demo" "$transcript"
+
+  # The manual: compressed pages, and a link under every function's name.
+  local man3=/usr/share/man/man3
+  [ "$(readlink "$man3/list_sort_with_data.3.gz")" = list_sort.3.gz ] ||
+    { echo "no link from list_sort_with_data(3) to list_sort(3)"; exit 1; }
+  gzip -t "$man3/linked_list.3.gz" /usr/share/man/man1/list_demo.1.gz
 
   dpkg --purge "${names[@]}" >/dev/null
   local name path left=0

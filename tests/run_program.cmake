@@ -1,9 +1,10 @@
 # SPDX-License-Identifier: MIT
-# Runs the demo once and compares its whole standard output, its whole
-# standard error and its exit status with what is expected.
-#   cmake -DDEMO=<exe> -DINPUT=<file> -DEXPECTED=<file> [-DEMULATOR=<cmd>]
-#         [-DFAIL_ALLOC=<n>] [-DOUTPUT=<file> -DSTATUS=<n> -DERRORS=<text>]
-#         -P run_demo.cmake
+# Runs a program (the demo, an example) once and compares its whole
+# standard output, its whole standard error and its exit status with what
+# is expected.
+#   cmake -DPROGRAM=<exe> -DINPUT=<file> -DEXPECTED=<file> [-DARGS=<args>]
+#         [-DEMULATOR=<cmd>] [-DFAIL_ALLOC=<n>]
+#         [-DOUTPUT=<file> -DSTATUS=<n> -DERRORS=<text>] -P run_program.cmake
 # By default the output is read back and compared with EXPECTED, the status
 # must be 0 and standard error empty. With OUTPUT, the output goes to that
 # file instead (/dev/full, say) and is not compared. The console's CRLF line
@@ -23,7 +24,8 @@ if(DEFINED OUTPUT)
   set(destination OUTPUT_FILE "${OUTPUT}")
 endif()
 separate_arguments(emulator NATIVE_COMMAND "${EMULATOR}")
-execute_process(COMMAND ${emulator} "${DEMO}"
+separate_arguments(arguments NATIVE_COMMAND "${ARGS}")
+execute_process(COMMAND ${emulator} "${PROGRAM}" ${arguments}
   INPUT_FILE "${INPUT}"
   ${destination}
   ERROR_VARIABLE errors
