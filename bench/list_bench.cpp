@@ -19,6 +19,8 @@
  *   list_bench [Google Benchmark flags]   the timed benchmarks
  *   list_bench --profile CONTENDER N      heap and peak memory per node, and
  *                                         comparisons per sort, as JSON
+ *   list_bench --digest                   linked_list's comparisons, folded
+ *                                         into one value per input and size
  */
 #include <benchmark/benchmark.h>
 
@@ -54,11 +56,30 @@ namespace {
 
 /* ---- The items -------------------------------------------------------- */
 
-long long comparisons = 0; /* counted in --profile runs only */
+long long comparisons = 0; /* counted in --profile and --digest runs */
 bool counting = false;
 
+/* In --digest runs: every pair compared, in call order, folded into one
+ * value (FNV-1a over the two texts' places in their input), so that a
+ * change to which items a sort compares, or on which side, changes it. */
+const char* digest_base = nullptr;
+uint64_t digest = 0;
+
+void fold(uint64_t value) {
+  for (int byte = 0; byte < 4; ++byte) {
+    digest ^= (value >> (8 * byte)) & 0xff;
+    digest *= 0x100000001b3ull;
+  }
+}
+
 extern "C" int32_t compare_text(const char* left, const char* right) {
-  if (counting) ++comparisons;
+  if (counting) {
+    ++comparisons;
+    if (digest_base != nullptr) {
+      fold(static_cast<uint64_t>(left - digest_base) / 13);
+      fold(static_cast<uint64_t>(right - digest_base) / 13);
+    }
+  }
   return strcmp(left, right);
 }
 list_compare_fn volatile compare_pointer = compare_text;
@@ -565,6 +586,31 @@ template <class C> int profile(size_t n) {
   return 0;
 }
 
+/* The comparison digest of linked_list's sort of each kind of input at
+ * each of sizes, as JSON: {"random": {"1000": "<hex>", ...}, ...}. */
+int digests(const std::vector<size_t>& sizes) {
+  printf("{");
+  for (size_t k = 0; k < 4; ++k) {
+    printf("%s\"%s\": {", k ? ", " : "", kind_names[k]);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+      const Input input = make_input(sizes[i], static_cast<Kind>(k), 20261222);
+      LinkedList::Handle list = LinkedList::build(input.items);
+      digest_base = input.buffer.data();
+      digest = 0xcbf29ce484222325ull;
+      counting = true;
+      LinkedList::sort(list);
+      counting = false;
+      digest_base = nullptr;
+      LinkedList::release(list);
+      printf("%s\"%zu\": \"%016llx\"", i ? ", " : "", sizes[i],
+             static_cast<unsigned long long>(digest));
+    }
+    printf("}");
+  }
+  printf("}\n");
+  return 0;
+}
+
 template <class C> bool profile_if(const char* name, size_t n, int& status) {
   if (strcmp(name, C::name) != 0) return false;
   status = profile<C>(n);
@@ -578,6 +624,8 @@ int main(int argc, char** argv) {
    * nodes, and the heap is never given back. */
   mallopt(M_MMAP_THRESHOLD, 1 << 20);
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  if (argc == 2 && strcmp(argv[1], "--digest") == 0)
+    return digests({1000, 100000});
   if (argc == 4 && strcmp(argv[1], "--profile") == 0) {
     const size_t n = strtoull(argv[3], nullptr, 10);
     int status = 2;

@@ -67,8 +67,11 @@ def gather(rounds_dir):
     profiles = [json.loads(p.read_text())
                 for p in sorted(rounds_dir.glob("profile-*.json"))]
     meta = json.loads((rounds_dir / "meta.json").read_text())
+    digest = rounds_dir / "digest.json"
     return {"meta": meta, "timings": timings,
-            "profile": sorted(profiles, key=lambda p: p["contender"])}
+            "profile": sorted(profiles, key=lambda p: p["contender"]),
+            "comparison_digest": json.loads(digest.read_text())
+            if digest.exists() else {}}
 
 
 # ---- Reading the figures --------------------------------------------------------
@@ -84,6 +87,7 @@ class Figures:
             key = (t["operation"], t["contender"], t["input"] or "", t["size"])
             self.rounds[key] = (t["median_ns"], t["min_ns"], t["max_ns"])
         self.profiles = {p["contender"]: p for p in results["profile"]}
+        self.digest = results.get("comparison_digest", {})
         self.sizes = sorted({k[3] for k in self.rounds})
         present = {k[1] for k in self.rounds}
         self.present = present
@@ -362,6 +366,25 @@ def full_report(figures):
                     f"{p['peak_bytes_per_node']:.1f} | "
                     + " | ".join(f"{p['comparisons'][k]:,}" for k in KINDS)
                     + " |")
+        say("")
+
+    if figures.digest:
+        say("### The sort's comparisons, in one value")
+        say("")
+        say("Every pair linked_list's sort compares, in the order it "
+            "compares them and with the same item on the left, folded into "
+            "one value (FNV-1a over the two items' places in the input): a "
+            "change to the sort that changed its comparisons would change "
+            "these, and the tests hold them to the pass-by-pass sort's.")
+        say("")
+        digest_sizes = sorted({int(n) for k in figures.digest.values()
+                               for n in k})
+        table(say, ["input"] + [size_name(n) for n in digest_sizes])
+        for kind in KINDS:
+            if kind in figures.digest:
+                say(f"| {KIND_NAMES[kind]} | "
+                    + " | ".join(f"`{figures.digest[kind].get(str(n), '-')}`"
+                                 for n in digest_sizes) + " |")
         say("")
 
     say("## Building, releasing and walking")

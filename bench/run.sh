@@ -59,6 +59,7 @@ for contender in $contenders; do
   "${pin[@]}" "$bench" --profile "$contender" 1000000 >"$out/profile-$contender.json" \
     2>/dev/null || rm -f "$out/profile-$contender.json"
 done
+"$bench" --digest >"$out/digest.json"
 
 cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 cxx=$(cache CMAKE_CXX_COMPILER)
@@ -71,6 +72,7 @@ json.dump({
     "compiler": """$("$cxx" --version | head -1)""",
     "flags": "$(cache CMAKE_CXX_FLAGS) $(cache CMAKE_CXX_FLAGS_RELEASE)".strip(),
     "cpu": """$(lscpu | sed -n 's/^Model name: *//p' | head -1)""",
+    "caches": """$(lscpu | sed -n 's/^\(L[123][di]* cache\): *\(.*\)$/\1 \2/p' | paste -sd, | sed 's/,/, /g')""",
     "cpus": $(nproc),
     "memory_gib": round($(awk '/MemTotal/ {print $2}' /proc/meminfo) / 1048576, 1),
     "kernel": "$(uname -sr)",
