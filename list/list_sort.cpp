@@ -25,8 +25,9 @@
  */
 #include "list_internal.h"
 
-/* Long merges wait on memory: the node after each run's front is known a
- * whole comparison before it may be needed, so it is asked for then. */
+/* Long merges wait on memory: the node after a run's new front is known a
+ * comparison before it may be needed, so it is asked for then; at a run's
+ * end there is none, and nothing is asked for. */
 #if defined(__GNUC__)
 #define LNKL_PREFETCH(node) __builtin_prefetch(node)
 #else
@@ -35,39 +36,55 @@
 
 namespace {
 
+inline void prefetch_next(const list_node* node) {
+  const list_node* next = node->next_node;
+  if (next != nullptr) LNKL_PREFETCH(next);
+}
+
 /* Whether the front of the earlier run goes first. A tie keeps the earlier
  * node in front, which is all that makes the sort stable. */
 template <class Compare>
 inline bool earlier_first(const Compare& compare, const list_node* earlier,
                           const list_node* later) {
-  LNKL_PREFETCH(earlier->next_node);
-  LNKL_PREFETCH(later->next_node);
   return compare(earlier->item, later->item) <= 0;
 }
 
 /* One merged chain from two sorted, non-empty ones; every node of earlier
- * stood before every node of later. Only next_node is kept up. */
+ * stood before every node of later. Only next_node is kept up, and it is
+ * written only where the merge turns from one run to the other: while one
+ * run keeps going first, its nodes are linked in order already, and the
+ * merge only walks them. Each node that becomes a front has its successor
+ * asked for, once. The comparisons are those of taking one node at a time:
+ * the same pairs, the same one on the left, in the same order. */
 template <class Compare>
 list_node* merge_runs(const Compare& compare, list_node* earlier,
                       list_node* later) {
-  list_node* front;
-  if (earlier_first(compare, earlier, later)) {
-    front = earlier;
-    earlier = earlier->next_node;
-  } else {
-    front = later;
-    later = later->next_node;
+  bool earlier_goes = earlier_first(compare, earlier, later);
+  list_node* const front = earlier_goes ? earlier : later;
+  for (;;) {
+    if (earlier_goes) {
+      list_node* back = earlier;
+      earlier = earlier->next_node;
+      while (earlier != nullptr &&
+             (prefetch_next(earlier), earlier_first(compare, earlier, later))) {
+        back = earlier;
+        earlier = earlier->next_node;
+      }
+      back->next_node = later;
+      if (earlier == nullptr) return front;
+    } else {
+      list_node* back = later;
+      later = later->next_node;
+      while (later != nullptr &&
+             (prefetch_next(later), !earlier_first(compare, earlier, later))) {
+        back = later;
+        later = later->next_node;
+      }
+      back->next_node = earlier;
+      if (later == nullptr) return front;
+    }
+    earlier_goes = !earlier_goes;
   }
-  list_node* back = front;
-  while (earlier != nullptr && later != nullptr) {
-    list_node*& source =
-        earlier_first(compare, earlier, later) ? earlier : later;
-    back->next_node = source;
-    back = source;
-    source = source->next_node;
-  }
-  back->next_node = earlier != nullptr ? earlier : later;
-  return front;
 }
 
 /* The last merge, behind head: earlier may be empty when the list holds one
@@ -78,24 +95,30 @@ void merge_into_head(const Compare& compare, list_node* head,
                      list_node* earlier, list_node* later) {
   list_node* back = head;
   int32_t position = 0;
-  for (;;) {
-    list_node* taken;
-    if (earlier == nullptr) {
-      taken = later;
-      if (taken == nullptr) break;
-      later = later->next_node;
-    } else if (later == nullptr || earlier_first(compare, earlier, later)) {
-      taken = earlier;
-      earlier = earlier->next_node;
-    } else {
-      taken = later;
-      later = later->next_node;
-    }
+  const auto link = [&back, &position](list_node* taken) {
     back->next_node = taken;
     taken->prev_node = back;
     taken->position = ++position;
     back = taken;
+  };
+  if (earlier != nullptr) {
+    while (later != nullptr) {
+      if (earlier_first(compare, earlier, later)) {
+        link(earlier);
+        earlier = earlier->next_node;
+        if (earlier == nullptr) break;
+        prefetch_next(earlier);
+      } else {
+        link(later);
+        later = later->next_node;
+        if (later != nullptr) prefetch_next(later);
+      }
+    }
   }
+  /* What is left of either run follows in its own order. */
+  for (list_node* rest = earlier != nullptr ? earlier : later; rest != nullptr;
+       rest = rest->next_node)
+    link(rest);
   back->next_node = nullptr;
 }
 
