@@ -25,9 +25,12 @@
  */
 #include "list_internal.h"
 
-/* Long merges wait on memory: the node after a run's new front is known a
- * comparison before it may be needed, so it is asked for then; at a run's
- * end there is none, and nothing is asked for. */
+/* Long merges wait on memory: the node after each run's front is known a
+ * whole comparison before it may be needed, so it is asked for then. A run
+ * ends at a sentinel node of the sort's own (below), never at NULL, so what
+ * is asked for at a run's end is an address in cache, not NULL: a request
+ * some processors serve slowly, and always in vain, which a branch to skip
+ * it would cost more than it saves where it is cheap. */
 #if defined(__GNUC__)
 #define LNKL_PREFETCH(node) __builtin_prefetch(node)
 #else
@@ -36,89 +39,72 @@
 
 namespace {
 
-inline void prefetch_next(const list_node* node) {
-  const list_node* next = node->next_node;
-  if (next != nullptr) LNKL_PREFETCH(next);
-}
-
 /* Whether the front of the earlier run goes first. A tie keeps the earlier
  * node in front, which is all that makes the sort stable. */
 template <class Compare>
 inline bool earlier_first(const Compare& compare, const list_node* earlier,
                           const list_node* later) {
+  LNKL_PREFETCH(earlier->next_node);
+  LNKL_PREFETCH(later->next_node);
   return compare(earlier->item, later->item) <= 0;
 }
 
-/* One merged chain from two sorted, non-empty ones; every node of earlier
- * stood before every node of later. Only next_node is kept up, and it is
- * written only where the merge turns from one run to the other: while one
- * run keeps going first, its nodes are linked in order already, and the
- * merge only walks them. Each node that becomes a front has its successor
- * asked for, once. The comparisons are those of taking one node at a time:
- * the same pairs, the same one on the left, in the same order. */
+/* One merged chain from two sorted, non-empty runs, each ending at end;
+ * every node of earlier stood before every node of later. Only next_node is
+ * kept up. The loop has no branch on the comparison's result: which run
+ * gives the next node is a selection, since a sort's comparisons are as
+ * unpredictable as its input. */
 template <class Compare>
 list_node* merge_runs(const Compare& compare, list_node* earlier,
-                      list_node* later) {
-  bool earlier_goes = earlier_first(compare, earlier, later);
-  list_node* const front = earlier_goes ? earlier : later;
-  for (;;) {
-    if (earlier_goes) {
-      list_node* back = earlier;
-      earlier = earlier->next_node;
-      while (earlier != nullptr &&
-             (prefetch_next(earlier), earlier_first(compare, earlier, later))) {
-        back = earlier;
-        earlier = earlier->next_node;
-      }
-      back->next_node = later;
-      if (earlier == nullptr) return front;
-    } else {
-      list_node* back = later;
-      later = later->next_node;
-      while (later != nullptr &&
-             (prefetch_next(later), !earlier_first(compare, earlier, later))) {
-        back = later;
-        later = later->next_node;
-      }
-      back->next_node = earlier;
-      if (later == nullptr) return front;
-    }
-    earlier_goes = !earlier_goes;
+                      list_node* later, const list_node* end) {
+  list_node* front;
+  if (earlier_first(compare, earlier, later)) {
+    front = earlier;
+    earlier = earlier->next_node;
+  } else {
+    front = later;
+    later = later->next_node;
   }
+  list_node* back = front;
+  while (earlier != end && later != end) {
+    list_node*& source =
+        earlier_first(compare, earlier, later) ? earlier : later;
+    back->next_node = source;
+    back = source;
+    source = source->next_node;
+  }
+  back->next_node = earlier != end ? earlier : later;
+  return front;
 }
 
-/* The last merge, behind head: earlier may be empty when the list holds one
- * node. It also rebuilds what the others leave dead, every back link and the
- * positions 1..n, so the sorted list is not walked again afterwards. */
+/* The last merge, behind head: earlier may be empty (end itself) when the
+ * list holds one node. It also rebuilds what the others leave dead, every
+ * back link and the positions 1..n, so the sorted list is not walked again
+ * afterwards, and ends the chain with NULL again. */
 template <class Compare>
 void merge_into_head(const Compare& compare, list_node* head,
-                     list_node* earlier, list_node* later) {
+                     list_node* earlier, list_node* later,
+                     const list_node* end) {
   list_node* back = head;
   int32_t position = 0;
-  const auto link = [&back, &position](list_node* taken) {
+  for (;;) {
+    list_node* taken;
+    if (earlier == end) {
+      taken = later;
+      if (taken == end) break;
+      later = later->next_node;
+    } else if (later == end || earlier_first(compare, earlier, later)) {
+      taken = earlier;
+      earlier = earlier->next_node;
+    } else {
+      taken = later;
+      later = later->next_node;
+    }
     back->next_node = taken;
     taken->prev_node = back;
     taken->position = ++position;
     back = taken;
-  };
-  if (earlier != nullptr) {
-    while (later != nullptr) {
-      if (earlier_first(compare, earlier, later)) {
-        link(earlier);
-        earlier = earlier->next_node;
-        if (earlier == nullptr) break;
-        prefetch_next(earlier);
-      } else {
-        link(later);
-        later = later->next_node;
-        if (later != nullptr) prefetch_next(later);
-      }
-    }
   }
-  /* What is left of either run follows in its own order. */
-  for (list_node* rest = earlier != nullptr ? earlier : later; rest != nullptr;
-       rest = rest->next_node)
-    link(rest);
   back->next_node = nullptr;
 }
 
@@ -132,6 +118,11 @@ list_node* sort_list(list_node* node, const Compare& compare,
   list_node* rest = head->next_node;
   if (rest == nullptr) return head;
 
+  /* Where every run ends while the sort runs, in place of NULL (see
+   * LNKL_PREFETCH): only its address is used. */
+  list_node end_of_run{};
+  list_node* const end = &end_of_run;
+
   /* Every node but the last enters the stack. The merges the last one would
    * set off are the first of the fold below, so holding it back changes no
    * pair of runs and leaves the final merge to the fold. */
@@ -139,11 +130,11 @@ list_node* sort_list(list_node* node, const Compare& compare,
   while (rest->next_node != nullptr) {
     list_node* run = rest;
     rest = rest->next_node;
-    run->next_node = nullptr;
+    run->next_node = end;
     int32_t length = 1;
     while (pending != nullptr && pending->position == length) {
       list_node* below = pending->prev_node;
-      run = merge_runs(compare, pending, run);
+      run = merge_runs(compare, pending, run, end);
       pending = below;
       length *= 2;
     }
@@ -154,13 +145,14 @@ list_node* sort_list(list_node* node, const Compare& compare,
 
   /* The runs left on the stack, smallest first, as the last passes would
    * merge them; the bottom one meets the rest in the final merge. */
+  rest->next_node = end;
   list_node* run = rest;
   while (pending != nullptr && pending->prev_node != nullptr) {
     list_node* below = pending->prev_node;
-    run = merge_runs(compare, pending, run);
+    run = merge_runs(compare, pending, run, end);
     pending = below;
   }
-  merge_into_head(compare, head, pending, run);
+  merge_into_head(compare, head, pending != nullptr ? pending : end, run, end);
   return head;
 }
 
