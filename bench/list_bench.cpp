@@ -259,6 +259,32 @@ struct StdListBulk : StdList {
   }
 };
 
+/* std::list's own code on a node of linked_list's size: an item padded to
+ * three pointers makes each node a 48-byte malloc block, as linked_list's
+ * is. Beside std::list it shows what the larger node alone costs, with the
+ * same merges and comparisons. */
+struct PaddedItem {
+  char* item;
+  void* unused[2];
+};
+
+struct StdListPadded {
+  static constexpr const char* name = "std_list_48";
+  using Handle = std::list<PaddedItem>*;
+  static Handle build(const std::vector<char*>& texts) {
+    auto* list = new std::list<PaddedItem>;
+    for (char* text : texts) list->push_back({text, {}});
+    return list;
+  }
+  static void release(Handle& list) { delete list; }
+  static void sort(Handle& list) {
+    const list_compare_fn compare = compare_pointer;
+    list->sort([compare](const PaddedItem& a, const PaddedItem& b) {
+      return compare(a.item, b.item) < 0;
+    });
+  }
+};
+
 #ifdef LINKED_LIST_BENCH_GLIB
 gint glist_compare(gconstpointer left, gconstpointer right) {
   return compare_pointer(static_cast<const char*>(left),
@@ -631,6 +657,7 @@ int main(int argc, char** argv) {
     int status = 2;
     if (profile_if<LinkedList>(argv[2], n, status) ||
         profile_if<StdList>(argv[2], n, status) ||
+        profile_if<StdListPadded>(argv[2], n, status) ||
 #ifdef LINKED_LIST_BENCH_GLIB
         profile_if<GListContender>(argv[2], n, status) ||
 #endif
@@ -644,6 +671,7 @@ int main(int argc, char** argv) {
   add_sorts<LinkedList>();
   add_sorts<LinkedListCxx>();
   add_sorts<StdList>();
+  add_sorts<StdListPadded>();
   add_sorts<BoostIntrusive>();
   add_sorts<StdVector>();
   add_bulk<LinkedListCxxBulk>(LinkedListCxx::name);

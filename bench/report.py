@@ -30,12 +30,14 @@ NAMES = {
     "linked_list": "linked_list",
     "linked_list_cxx": "linked_list.hpp",
     "std_list": "std::list",
+    "std_list_48": "std::list, 48-byte nodes",
     "glist": "GList",
     "boost_intrusive": "Boost.Intrusive",
     "std_vector": "std::vector + std::stable_sort",
 }
 PEERS = ["std_list", "glist", "boost_intrusive"]  # the other lists
 HEADLINE_PEERS = ["std_list", "glist"]  # the ones a user compares with
+PADDED = "std_list_48"  # std::list's code on linked_list's node size
 KINDS = ["random", "sorted", "reversed", "few"]
 KIND_NAMES = {"random": "random", "sorted": "already sorted",
               "reversed": "reversed", "few": "16 distinct keys"}
@@ -175,7 +177,7 @@ def table(say, headers, text_columns=1):
 # ---- The plot -----------------------------------------------------------------
 
 def plot(figures, plot_out):
-    contenders = [c for c in NAMES if c in figures.present
+    contenders = [c for c in NAMES if c in figures.present and c != PADDED
                   and any(k[0] == "sort" and k[1] == c for k in figures.rounds)]
     with tempfile.TemporaryDirectory() as scratch:
         for kind in KINDS:
@@ -195,6 +197,17 @@ def plot(figures, plot_out):
 
 # ---- The full report ------------------------------------------------------------
 
+def padded_note(figures, kind, n):
+    """For a loss in every round: what 48-byte nodes cost std::list's own
+    sort in the same case, and linked_list against that."""
+    alone = figures.ratio("sort", kind, n, "std_list", ours=PADDED)
+    ours = figures.ratio("sort", kind, n, PADDED)
+    if alone is None or ours is None:
+        return ""
+    return (f"; std::list's own sort takes {alone:.2f} times as long on "
+            f"48-byte nodes, and linked_list's {ours:.2f} times that")
+
+
 def loss_lines(figures, say, peers):
     losses = figures.sort_losses(peers)
     cases = sum(1 for kind in KINDS for n in figures.sizes for c in peers
@@ -213,9 +226,10 @@ def loss_lines(figures, say, peers):
         "the machine's noise can make:")
     say("")
     for r, kind, n, c in losses:
-        verdict = ("slower in every round"
-                   if figures.every_round_slower("sort", kind, n, c)
-                   else "the rounds overlap")
+        if figures.every_round_slower("sort", kind, n, c):
+            verdict = "slower in every round" + padded_note(figures, kind, n)
+        else:
+            verdict = "the rounds overlap"
         say(f"- {KIND_NAMES[kind]} input, {size_name(n)} nodes: "
             f"{percent(r)} slower than {NAMES[c]} ({r:.2f}; {verdict})")
 
@@ -247,6 +261,9 @@ def full_report(figures):
     say("- `std::list<char*>`, GLib's `GList`, and Boost.Intrusive's `list` "
         "threaded through nodes of linked_list's own layout (the same "
         "memory, another list code);")
+    say("- `std::list` of an item padded to three pointers, so that each of "
+        "its nodes is a 48-byte malloc block like linked_list's: std::list's "
+        "code, merges and comparisons on linked_list's node size;")
     say("- `std::stable_sort` over a `std::vector` of the item pointers: no "
         "list at all, the reference for what sorting these items costs.")
     say("")
@@ -276,7 +293,8 @@ def full_report(figures):
         "median. The last column compares `linked_list::list::sort` with a "
         "capturing lambda against `list_sort` with a plain function.")
     say("")
-    others = [c for c in peers + ["std_vector"] if c in figures.present]
+    others = [c for c in peers + [PADDED, "std_vector"]
+              if c in figures.present]
     table(say, ["input", "nodes", "linked_list (ms)", "±"]
           + [f"/ {NAMES[c]}" for c in others] + ["linked_list.hpp / C"])
     for kind in KINDS:
@@ -319,6 +337,17 @@ def full_report(figures):
             + ". Every merge reads each node it moves, so linked_list moves "
             "more memory per node. Boost.Intrusive is threaded through nodes "
             "of the same layout.")
+        large = [n for n in figures.sizes if n >= 1000000]
+        costs = [figures.ratio("sort", k, n, "std_list", ours=PADDED)
+                 for k in KINDS for n in large]
+        costs = [r for r in costs if r is not None]
+        if costs:
+            say(f"  std::list's own sort on 48-byte nodes, which differs from "
+                "std::list in nothing else, took "
+                f"{min(costs):.2f} to {max(costs):.2f} times std::list's time "
+                f"at {' and '.join(size_name(n) for n in large)} nodes: what "
+                "the node's size alone costs once the lists outgrow the "
+                "caches.")
     megabytes = (ours_bytes or 0) * 1e6 / 2**20
     say("- **Memory once the list outgrows the caches.** After the first "
         "merges, the next node of a run is rarely near the last one. While "
@@ -459,6 +488,15 @@ def readme_section(figures):
             + "; ".join(f"{KIND_NAMES[k]} input at {size_name(n)} nodes "
                         f"against {NAMES[c]} ({r:.2f})"
                         for r, k, n, c in clear) + ".")
+        alone = [figures.ratio("sort", k, n, "std_list", ours=PADDED)
+                 for r, k, n, c in clear]
+        if all(a is not None for a in alone):
+            say("")
+            say("On a node of linked_list's size (48 bytes, against "
+                "std::list's 32), std::list's own sort takes "
+                + ", ".join(f"{a:.2f}" for a in alone)
+                + " times as long in the same cases: the full report "
+                "compares the two.")
     else:
         say("In no case is it slower than std::list or GList in every round; "
             "where a ratio is above 1.00, the rounds overlap.")
