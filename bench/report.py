@@ -131,7 +131,7 @@ class Figures:
 
     def machine(self):
         m = self.meta
-        caches = m.get("caches")
+        caches = m.get("caches", "").replace(" cache ", " ")
         text = (f"{m['cpu']}, {m['cpus']} CPUs, {m['memory_gib']} GiB"
                 + (f", caches {caches}" if caches else "")
                 + f", {m['kernel']}")
