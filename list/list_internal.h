@@ -51,6 +51,13 @@ void lnkl_node_free(list_node* node);
 #define LNKL_SAME_LIST "both nodes are of one list"
 #define LNKL_NOT_AFTER "last is not first or a node after it"
 
+/* The node after node, if any, links back to it: the check a forward walk
+ * makes at each step. */
+#define LNKL_REQUIRE_NEXT_LINKED(node, operation)                              \
+  LNKL_REQUIRE((node)->next_node == nullptr ||                                 \
+                   (node)->next_node->prev_node == (node),                     \
+               node, operation, LNKL_BROKEN_LINK)
+
 /* Both neighbours of node link back to it. */
 #define LNKL_REQUIRE_LINKED(node, operation)                                   \
   LNKL_REQUIRE(((node)->prev_node == nullptr ||                                \
@@ -118,9 +125,7 @@ static inline list_node* lnkl_seek(const list_node* node, int32_t position,
 static inline void lnkl_renumber(list_node* start, int32_t position,
                                  const char* operation) {
   for (list_node* node = start; node != nullptr; node = node->next_node) {
-    LNKL_REQUIRE(node->next_node == nullptr ||
-                     node->next_node->prev_node == node,
-                 node, operation, LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_NEXT_LINKED(node, operation);
     node->position = position++;
   }
   (void)operation;

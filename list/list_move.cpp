@@ -15,8 +15,7 @@ list_node* list_reverse(list_node* node) {
    * chain, and the old last one follows the head. */
   list_node* last = first;
   for (list_node* n = first; n != nullptr;) {
-    LNKL_REQUIRE(n->next_node == nullptr || n->next_node->prev_node == n, n,
-                 "list_reverse", LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_NEXT_LINKED(n, "list_reverse");
     list_node* next = n->next_node;
     n->next_node = n->prev_node;
     n->prev_node = next;
@@ -40,8 +39,7 @@ list_node* list_splice(list_node* after, list_node* other) {
   list_node* last = first;
   while (last->next_node != nullptr) {
     LNKL_REQUIRE(last != after, after, "list_splice", LNKL_SAME_LIST);
-    LNKL_REQUIRE(last->next_node->prev_node == last, last, "list_splice",
-                 LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_NEXT_LINKED(last, "list_splice");
     last = last->next_node;
   }
   LNKL_REQUIRE(last != after, after, "list_splice", LNKL_SAME_LIST);

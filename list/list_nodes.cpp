@@ -61,8 +61,7 @@ list_node* list_first(const list_node* node) {
 list_node* list_last(const list_node* node) {
   LNKL_REQUIRE(node != nullptr, node, "list_last", LNKL_NOT_NULL);
   while (node->next_node != nullptr) {
-    LNKL_REQUIRE(node->next_node->prev_node == node, node, "list_last",
-                 LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_NEXT_LINKED(node, "list_last");
     node = node->next_node;
   }
   return const_cast<list_node*>(node);
@@ -74,8 +73,7 @@ int32_t list_count(const list_node* node) {
   int32_t count = 0;
   for (const list_node* n = lnkl_head(node, "list_count"); n->next_node;
        n = n->next_node) {
-    LNKL_REQUIRE(n->next_node->prev_node == n, n, "list_count",
-                 LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_NEXT_LINKED(n, "list_count");
     ++count;
   }
   return count;

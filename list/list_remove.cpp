@@ -28,8 +28,7 @@ void list_remove_range(list_node* first, list_node* last) {
    * anything is unlinked, since the release walk below trusts it. */
   const list_node* n = first;
   while (n != nullptr && n != last) {
-    LNKL_REQUIRE(n->next_node == nullptr || n->next_node->prev_node == n, n,
-                 "list_remove_range", LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_NEXT_LINKED(n, "list_remove_range");
     n = n->next_node;
   }
   LNKL_REQUIRE(n == last, first, "list_remove_range", LNKL_NOT_AFTER);
