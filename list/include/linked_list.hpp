@@ -196,21 +196,27 @@ template <class Compare> struct carried_compare {
     }
   }
 
+  /* One answer from the caller's comparison, under the rule above: no
+   * exception crosses the C library. */
+  template <class Answer> int32_t guarded(Answer answer) noexcept {
+#if LINKED_LIST_HPP_EXCEPTIONS
+    if (error) return 0;
+    try {
+      return answer();
+    } catch (...) {
+      error = std::current_exception();
+      return 0;
+    }
+#else
+    return answer();
+#endif
+  }
+
   /* For list_sort_with_data. */
   static int32_t LINKED_LIST_CALL sort_call(const char* left, const char* right,
                                             void* data) noexcept {
     auto& self = *static_cast<carried_compare*>(data);
-#if LINKED_LIST_HPP_EXCEPTIONS
-    if (self.error) return 0;
-    try {
-      return self.for_sort(left, right);
-    } catch (...) {
-      self.error = std::current_exception();
-      return 0;
-    }
-#else
-    return self.for_sort(left, right);
-#endif
+    return self.guarded([&] { return self.for_sort(left, right); });
   }
 
   /* For list_insert_sorted_with_data: also notes whether the walk found
@@ -219,18 +225,8 @@ template <class Compare> struct carried_compare {
                                               const char* right,
                                               void* data) noexcept {
     auto& self = *static_cast<carried_compare*>(data);
-    int32_t result = 0;
-#if LINKED_LIST_HPP_EXCEPTIONS
-    if (self.error) return 0;
-    try {
-      result = self.for_insert(left, right);
-    } catch (...) {
-      self.error = std::current_exception();
-      return 0;
-    }
-#else
-    result = self.for_insert(left, right);
-#endif
+    const int32_t result =
+        self.guarded([&] { return self.for_insert(left, right); });
     if (result < 0) self.placed = true;
     return result;
   }
