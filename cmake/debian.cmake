@@ -38,16 +38,7 @@ execute_process(COMMAND sh ${debian_docs} copyright
 
 # Dated by the last commit, like every other time in a release (see
 # cmake/packaging.cmake), so that a rebuild gives the same changelog.
-set(epoch_before "$ENV{SOURCE_DATE_EPOCH}")
-if(LINKED_LIST_SOURCE_DATE_EPOCH)
-  set(ENV{SOURCE_DATE_EPOCH} ${LINKED_LIST_SOURCE_DATE_EPOCH})
-endif()
-string(TIMESTAMP changelog_date "%a, %d %b %Y %H:%M:%S +0000" UTC)
-if(epoch_before STREQUAL "")
-  unset(ENV{SOURCE_DATE_EPOCH})
-else()
-  set(ENV{SOURCE_DATE_EPOCH} "${epoch_before}")
-endif()
+linked_list_release_date(changelog_date "%a, %d %b %Y %H:%M:%S +0000")
 execute_process(COMMAND sh ${debian_docs} changelog
     ${PROJECT_SOURCE_DIR}/CHANGELOG.md ${linked_list_deb_source}
     "${LINKED_LIST_MAINTAINER}" "${changelog_date}"
