@@ -213,20 +213,28 @@ struct LinkedListCxxBulk : LinkedListCxx {
   }
 };
 
-struct StdList {
-  static constexpr const char* name = "std_list";
-  using Handle = std::list<char*>*;
+/* A std::list of items, plain or padded (see StdListPadded), built, sorted
+ * and released alike. */
+char* text_of(char* item) { return item; }
+
+template <class Item> struct StdListOf {
+  using Handle = std::list<Item>*;
   static Handle build(const std::vector<char*>& texts) {
-    auto* list = new std::list<char*>;
-    for (char* text : texts) list->push_back(text);
+    auto* list = new std::list<Item>;
+    for (char* text : texts) list->push_back(Item{text});
     return list;
   }
   static void release(Handle& list) { delete list; }
   static void sort(Handle& list) {
     const list_compare_fn compare = compare_pointer;
-    list->sort(
-        [compare](const char* a, const char* b) { return compare(a, b) < 0; });
+    list->sort([compare](const Item& a, const Item& b) {
+      return compare(text_of(a), text_of(b)) < 0;
+    });
   }
+};
+
+struct StdList : StdListOf<char*> {
+  static constexpr const char* name = "std_list";
   static int64_t count(Handle& list) {
     /* libstdc++ answers std::distance over a whole std::list from its stored
      * size; walk it, as the others must. */
@@ -264,25 +272,14 @@ struct StdListBulk : StdList {
  * is. Beside std::list it shows what the larger node alone costs, with the
  * same merges and comparisons. */
 struct PaddedItem {
+  explicit PaddedItem(char* text) : item(text), unused{} {}
   char* item;
   void* unused[2];
 };
+char* text_of(const PaddedItem& padded) { return padded.item; }
 
-struct StdListPadded {
+struct StdListPadded : StdListOf<PaddedItem> {
   static constexpr const char* name = "std_list_48";
-  using Handle = std::list<PaddedItem>*;
-  static Handle build(const std::vector<char*>& texts) {
-    auto* list = new std::list<PaddedItem>;
-    for (char* text : texts) list->push_back({text, {}});
-    return list;
-  }
-  static void release(Handle& list) { delete list; }
-  static void sort(Handle& list) {
-    const list_compare_fn compare = compare_pointer;
-    list->sort([compare](const PaddedItem& a, const PaddedItem& b) {
-      return compare(a.item, b.item) < 0;
-    });
-  }
 };
 
 #ifdef LINKED_LIST_BENCH_GLIB
