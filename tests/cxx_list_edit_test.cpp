@@ -256,9 +256,9 @@ TEST_F(CxxList, OutOfMemoryThrowsBadAllocAndChangesNothing) {
       {"insert a range, its second item", 3,
        [&] { l.insert(l.seek(2), more.begin(), more.end()); }},
       {"insert_at", 1, [&] { l.insert_at(2, x); }},
-      {"insert_sorted, placed", 1, [&] { l.insert_sorted(x, by_strcmp); }},
+      {"insert_sorted, placed", 1, [&] { l.insert_sorted(x, by_text); }},
       {"insert_sorted, at the end", 1,
-       [&] { l.insert_sorted(text("Z"), by_strcmp); }},
+       [&] { l.insert_sorted(text("Z"), by_text); }},
       {"insert_sorted, byte-wise", 1, [&] { l.insert_sorted(x); }},
       {"push_back on a moved-from list, its head", 0,
        [&] {

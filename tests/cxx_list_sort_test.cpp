@@ -151,19 +151,19 @@ TEST_F(CxxListSort, LessPredicatesAndTheDefaultOrderTexts) {
 TEST_F(CxxListSort, InsertSortedKeepsASortedListSortedAndAppendsWhenNeeded) {
   list l;
   char* b = text("B");
-  l.insert_sorted(b, by_strcmp); /* empty: appended */
+  l.insert_sorted(b, by_text); /* empty: appended */
   char* d = text("D");
-  l.insert_sorted(d, by_strcmp); /* nothing sorts after it: appended */
+  l.insert_sorted(d, by_text); /* nothing sorts after it: appended */
   char* a = text("A");
   char* c = text("C");
-  EXPECT_EQ(l.insert_sorted(a, by_strcmp).position(), 1);
-  EXPECT_EQ(l.insert_sorted(c, by_strcmp).position(), 3);
+  EXPECT_EQ(l.insert_sorted(a, by_text).position(), 1);
+  EXPECT_EQ(l.insert_sorted(c, by_text).position(), 3);
   char* c2 = text("C");
-  EXPECT_EQ(l.insert_sorted(c2, by_strcmp).position(), 4); /* after its equal */
+  EXPECT_EQ(l.insert_sorted(c2, by_text).position(), 4); /* after its equal */
   /* Equal to the last node, with nothing after it: appended, and no
    * bad_alloc for the walk that found no place. */
   char* d2 = text("D");
-  EXPECT_EQ(l.insert_sorted(d2, by_strcmp).position(), 6);
+  EXPECT_EQ(l.insert_sorted(d2, by_text).position(), 6);
   EXPECT_EQ(l.insert_sorted(text("D"), first_byte_less).position(), 7);
   EXPECT_EQ(l.back(), l.seek(7).node()->item);
   EXPECT_TRUE(list_holds(l.head(), {a, b, c, c2, d, d2, l.back()}));
@@ -250,7 +250,7 @@ TEST_F(CxxList, AThrowingComparisonLeavesTheListWhole) {
 
   /* An item that sorts after all seventeen meets every one of them. */
   list l = filled();
-  l.sort(by_strcmp);
+  l.sort(by_text);
   char* item = text("Z");
   for (int k : {1, 9, 17}) {
     SCOPED_TRACE(k);

@@ -107,11 +107,11 @@ TEST_F(CxxList, AMovedFromListIsAnEmptyListEveryMemberTakes) {
       {"insert_at",
        [&](list& l) { EXPECT_THROW(l.insert_at(1, x), std::out_of_range); },
        {}},
-      {"insert_sorted", [&](list& l) { l.insert_sorted(x, by_strcmp); }, {x}},
+      {"insert_sorted", [&](list& l) { l.insert_sorted(x, by_text); }, {x}},
       {"insert_sorted, byte-wise", [&](list& l) { l.insert_sorted(x); }, {x}},
       {"sort, reverse, clear, remove_if, erase",
        [&](list& l) {
-         l.sort(by_strcmp);
+         l.sort(by_text);
          l.sort();
          l.reverse();
          l.clear();

@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "alloc_fault.h"
@@ -49,9 +48,5 @@ protected:
   std::vector<const char*> texts;
   long live_before = 0;
 };
-
-inline int by_strcmp(const char* left, const char* right) {
-  return std::strcmp(left, right);
-}
 
 #endif /* CXX_LIST_FIXTURE_H */
