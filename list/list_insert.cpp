@@ -36,7 +36,7 @@ static list_node* insert_before(list_node* node, char* item,
   prev->next_node = fresh;
   node->prev_node = fresh;
   /* fresh takes node's number; node and everything after it move up. */
-  lnkl_renumber(prev, prev->position, operation);
+  lnkl_renumber(prev, prev->position, nullptr, operation);
   (void)operation;
   return fresh;
 }

@@ -50,6 +50,9 @@ void lnkl_node_free(list_node* node);
 #define LNKL_BROKEN_LINK "a node's neighbour does not link back to it"
 #define LNKL_SAME_LIST "both nodes are of one list"
 #define LNKL_NOT_AFTER "last is not first or a node after it"
+#define LNKL_NO_PREDICATE "predicate is NULL"
+#define LNKL_MOVE_HEAD "the head cannot be moved"
+#define LNKL_INSIDE_RUN "after lies inside the run it is to follow"
 
 /* The node after node, if any, links back to it: the check a forward walk
  * makes at each step. */
@@ -118,15 +121,17 @@ static inline list_node* lnkl_seek(const list_node* node, int32_t position,
 }
 
 /* Gives start the number position and each node after it, along next_node
- * to the end of the chain, the next higher number. Nothing before start is
- * looked at and no link is changed, so the positions are whole again
- * whenever start already holds the right one. O(nodes from start to the
- * end). */
+ * through stop (to the end of the chain when stop is NULL), the next higher
+ * number. Nothing before start is looked at and no link is changed, so the
+ * positions are whole again whenever start already holds the right one and
+ * the nodes after stop already do. O(nodes from start to stop). */
 static inline void lnkl_renumber(list_node* start, int32_t position,
+                                 const list_node* stop,
                                  const char* operation) {
   for (list_node* node = start; node != nullptr; node = node->next_node) {
     LNKL_REQUIRE_NEXT_LINKED(node, operation);
     node->position = position++;
+    if (node == stop) break;
   }
   (void)operation;
 }

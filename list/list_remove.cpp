@@ -1,7 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * Unlinking and releasing data nodes: one, or a run of them, with one
- * renumbering walk either way.
+ * Unlinking and releasing data nodes: one, a run of them, or every one a
+ * predicate picks, with one renumbering walk each.
  */
 #include "list_internal.h"
 
@@ -14,7 +14,7 @@ void list_remove(list_node* node) {
   prev->next_node = next;
   if (next != nullptr) next->prev_node = prev;
   /* Everything after the hole moves down by one. */
-  lnkl_renumber(prev, prev->position, "list_remove");
+  lnkl_renumber(prev, prev->position, nullptr, "list_remove");
   lnkl_node_free(node);
 }
 
@@ -40,5 +40,31 @@ void list_remove_range(list_node* first, list_node* last) {
     lnkl_node_free(gone);
     gone = next;
   }
-  lnkl_renumber(prev, prev->position, "list_remove_range");
+  lnkl_renumber(prev, prev->position, nullptr, "list_remove_range");
+}
+
+int32_t list_remove_if(list_node* node, list_predicate_fn predicate,
+                       void* data) {
+  list_node* kept = lnkl_head(node, "list_remove_if");
+  LNKL_REQUIRE(predicate != nullptr, nullptr, "list_remove_if",
+               LNKL_NO_PREDICATE);
+  /* One walk that unlinks as it goes and, once a node has gone, numbers
+   * each kept node from the one kept before it: the renumbering rides on
+   * the walk instead of following it. */
+  int32_t removed = 0;
+  for (list_node* n = kept->next_node; n != nullptr;) {
+    LNKL_REQUIRE_NEXT_LINKED(n, "list_remove_if");
+    list_node* next = n->next_node;
+    if (predicate(n->item, data) != 0) {
+      kept->next_node = next;
+      if (next != nullptr) next->prev_node = kept;
+      lnkl_node_free(n);
+      ++removed;
+    } else {
+      if (removed != 0) n->position = kept->position + 1;
+      kept = n;
+    }
+    n = next;
+  }
+  return removed;
 }

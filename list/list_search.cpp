@@ -1,6 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * Finding a data node by the identity of its item.
+ * Finding a data node by the identity of its item, or by a comparison with
+ * a key.
  */
 #include "list_internal.h"
 
@@ -23,4 +24,17 @@ list_node* list_find_item(const list_node* node, const char* item) {
 int32_t list_position_of(const list_node* node, const char* item) {
   const list_node* found = find(node, item, "list_position_of");
   return found != nullptr ? found->position : 0;
+}
+
+list_node* list_find_matching(const list_node* node, const char* key,
+                              list_compare_data_fn compare, void* data) {
+  LNKL_REQUIRE(compare != nullptr, nullptr, "list_find_matching",
+               LNKL_NO_COMPARE);
+  for (list_node* n = lnkl_head(node, "list_find_matching")->next_node;
+       n != nullptr; n = n->next_node) {
+    LNKL_REQUIRE(n->prev_node->next_node == n, n, "list_find_matching",
+                 LNKL_BROKEN_LINK);
+    if (compare(n->item, key, data) == 0) return n;
+  }
+  return nullptr;
 }

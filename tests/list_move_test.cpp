@@ -1,12 +1,16 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * Reversing a list and moving one list's nodes into another: links change,
- * nodes and items do not, nothing is allocated, and both lists are whole
- * afterwards.
+ * Reversing a list, moving one list's nodes into another, moving a node or
+ * a run elsewhere, and merging two sorted lists: links change, nodes and
+ * items do not, nothing is allocated, and both lists are whole afterwards.
  */
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "alloc_fault.h"
 #include "linked_list.h"
@@ -88,6 +92,165 @@ TEST_F(ListSplice, AnEmptyListMovesNothing) {
   EXPECT_TRUE(list_holds(head, {}));
   list_destroy(head);
   list_destroy(other);
+}
+
+/* What a list of items holds after the run [first, last] (indices) moves
+ * to follow the node at position after (0: the head), all in one list. */
+std::vector<const char*> moved(const std::vector<char*>& items, size_t first,
+                               size_t last, size_t after) {
+  std::vector<const char*> rest, run(items.begin() + first,
+                                     items.begin() + last + 1);
+  for (size_t i = 0; i < items.size(); ++i)
+    if (i < first || i > last) rest.push_back(items[i]);
+  /* after counts positions of the whole list; outside the run it names
+   * one of rest's nodes, or the head. */
+  size_t at = after <= first ? after : after - run.size();
+  rest.insert(rest.begin() + at, run.begin(), run.end());
+  return rest;
+}
+
+/* Every run of a list of five and every place outside it, within the list:
+ * forward, backward, to the front (after the head), to the end, and onto
+ * its own predecessor (no change); list_move for the runs of one node. */
+TEST(ListMove, MovesANodeOrARunToEveryPlaceInItsList) {
+  Texts text;
+  std::vector<char*> items;
+  for (const char* t : {"A", "B", "C", "D", "E"}) items.push_back(text(t));
+  for (size_t first = 0; first < items.size(); ++first) {
+    for (size_t last = first; last < items.size(); ++last) {
+      for (size_t after = 0; after <= items.size(); ++after) {
+        if (after > first && after <= last + 1) continue; /* inside it */
+        SCOPED_TRACE(testing::Message() << "run " << first + 1 << ".."
+                                        << last + 1 << " after " << after);
+        list_node* head = list_of(items);
+        list_node* a = list_seek(head, static_cast<int32_t>(after));
+        list_node* f = list_seek(head, static_cast<int32_t>(first + 1));
+        list_node* l = list_seek(head, static_cast<int32_t>(last + 1));
+        const long requests = alloc_fault_requests();
+        if (first == last) {
+          EXPECT_EQ(list_move(a, f), f);
+        } else {
+          EXPECT_EQ(list_move_range(a, f, l), f);
+        }
+        EXPECT_EQ(alloc_fault_requests(), requests);
+        EXPECT_TRUE(list_holds(head, moved(items, first, last, after)));
+        EXPECT_EQ(f->item, items[first]); /* the node keeps its item */
+        list_destroy(head);
+      }
+    }
+  }
+}
+
+TEST(ListMove, ANodeAfterItselfStaysWhereItIs) {
+  Texts text;
+  std::vector<char*> items = {text("A"), text("B"), text("C")};
+  list_node* head = list_of(items);
+  list_node* b = list_seek(head, 2);
+  EXPECT_EQ(list_move(b, b), b);
+  EXPECT_TRUE(list_holds(head, {items[0], items[1], items[2]}));
+  list_destroy(head);
+}
+
+/* Between two lists, whose positions overlap so that a node of each holds
+ * the same number: from the front, middle and end of the giver, a node or
+ * a run, to the front, middle and end of the receiver, and into an empty
+ * one. */
+TEST(ListMove, MovesANodeOrARunIntoAnotherList) {
+  Texts text;
+  std::vector<char*> giver, receiver;
+  for (const char* t : {"a", "b", "c", "d"}) giver.push_back(text(t));
+  for (const char* t : {"X", "Y", "Z"}) receiver.push_back(text(t));
+  const struct {
+    size_t first, last;
+  } runs[] = {{0, 0}, {1, 1}, {3, 3}, {0, 1}, {1, 2}, {2, 3}, {0, 3}};
+  for (const auto& run : runs) {
+    for (size_t after : {0u, 1u, 2u, 3u}) {
+      for (bool empty : {false, true}) {
+        if (empty && after != 0) continue;
+        SCOPED_TRACE(testing::Message()
+                     << "run " << run.first + 1 << ".." << run.last + 1
+                     << " after " << after << (empty ? " of an empty list" : ""));
+        list_node* from = list_of(giver);
+        list_node* to = empty ? list_create() : list_of(receiver);
+        list_node* a = list_seek(to, static_cast<int32_t>(after));
+        list_node* f = list_seek(from, static_cast<int32_t>(run.first + 1));
+        list_node* l = list_seek(from, static_cast<int32_t>(run.last + 1));
+        EXPECT_EQ(run.first == run.last ? list_move(a, f)
+                                        : list_move_range(a, f, l),
+                  f);
+        std::vector<const char*> left, got;
+        for (size_t i = 0; i < giver.size(); ++i)
+          if (i < run.first || i > run.last) left.push_back(giver[i]);
+        if (!empty) got.assign(receiver.begin(), receiver.end());
+        got.insert(got.begin() + static_cast<long>(after),
+                   giver.begin() + static_cast<long>(run.first),
+                   giver.begin() + static_cast<long>(run.last + 1));
+        EXPECT_TRUE(list_holds(from, left));
+        EXPECT_TRUE(list_holds(to, got));
+        list_destroy(from);
+        list_destroy(to);
+      }
+    }
+  }
+}
+
+/* by_first_byte's calls, with the data pointer the merge was handed. */
+std::vector<std::pair<std::string, std::string>> merge_calls;
+int32_t recorded_merge(const char* left, const char* right, void* data) {
+  merge_calls.emplace_back(left, right);
+  EXPECT_EQ(data, &merge_calls);
+  return by_first_byte(left, right);
+}
+
+/* Interleaved, one list ahead of the other, one list empty, and ties, which
+ * keep into's node first ("B1" before "B2", and "D1" of into before "D2" of
+ * other whichever side ran out first). */
+TEST(ListMerge, MergesTwoSortedListsStablyInOneWalk) {
+  Texts text;
+  const struct {
+    std::vector<const char*> into, other, merged;
+  } cases[] = {
+      {{"A", "C", "E"}, {"B", "D", "F", "G"}, {"A", "B", "C", "D", "E", "F", "G"}},
+      {{"A", "B"}, {"C", "D"}, {"A", "B", "C", "D"}},
+      {{"C", "D"}, {"A", "B"}, {"A", "B", "C", "D"}},
+      {{"B1", "D1"}, {"B2", "D2"}, {"B1", "B2", "D1", "D2"}},
+      {{"A", "B"}, {}, {"A", "B"}},
+      {{}, {"A", "B"}, {"A", "B"}},
+      {{}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.into.size() << " into, "
+                                    << c.other.size() << " other");
+    std::vector<char*> into, other;
+    std::map<std::string, char*> by_name;
+    for (const char* t : c.into) into.push_back(by_name[t] = text(t));
+    for (const char* t : c.other) other.push_back(by_name[t] = text(t));
+    std::vector<const char*> merged;
+    for (const char* t : c.merged) merged.push_back(by_name[t]);
+    list_node* head = list_of(into);
+    list_node* giver = list_of(other);
+    merge_calls.clear();
+    list_node* from = into.empty() ? head : list_last(head);
+    EXPECT_EQ(list_merge_with_data(from, list_last(giver), recorded_merge,
+                                   &merge_calls),
+              head);
+    EXPECT_TRUE(list_holds(head, merged));
+    EXPECT_TRUE(list_holds(giver, {}));
+    /* Each comparison places a node; the last one needs none. */
+    const size_t total = into.size() + other.size();
+    if (into.empty() || other.empty()) {
+      EXPECT_TRUE(merge_calls.empty());
+    } else {
+      EXPECT_LE(merge_calls.size(), total - 1);
+    }
+    for (const auto& call : merge_calls) /* left from into, right from other */
+      EXPECT_TRUE(std::find_if(into.begin(), into.end(), [&](char* t) {
+                    return call.first == t;
+                  }) != into.end())
+          << call.first << " " << call.second;
+    list_destroy(head);
+    list_destroy(giver);
+  }
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 /* SPDX-License-Identifier: MIT */
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "alloc_fault.h"
 #include "linked_list.h"
 #include "list_check.h"
@@ -90,6 +93,56 @@ TEST(ListRemoveRange, TheHeadIsRefused) {
   list_remove_range(head, nullptr);
   EXPECT_EQ(alloc_fault_live(), live);
   EXPECT_TRUE(list_holds(head, {a, b}));
+  list_destroy(head);
+}
+
+/* Which items a predicate saw, and the answer it gave: a set of them. */
+struct Picking {
+  std::vector<const char*> picked;
+  std::vector<const char*> seen;
+};
+int32_t picks(const char* item, void* data) {
+  auto& p = *static_cast<Picking*>(data);
+  p.seen.push_back(item);
+  return std::find(p.picked.begin(), p.picked.end(), item) != p.picked.end();
+}
+
+/* Eight nodes and the patterns that leave a hole at each kind of place:
+ * nothing, everything, the first, the last, every other node, and a run in
+ * the middle; the predicate sees every item once, in order. */
+TEST(ListRemoveIf, RemovesWhatThePredicatePicksInOneWalk) {
+  Texts text;
+  std::vector<char*> items;
+  for (const char* t : {"A", "B", "C", "D", "E", "F", "G", "H"})
+    items.push_back(text(t));
+  const std::vector<std::vector<size_t>> patterns = {
+      {}, {0, 1, 2, 3, 4, 5, 6, 7}, {0}, {7}, {1, 3, 5, 7}, {0, 2, 4, 6},
+      {2, 3, 4}};
+  for (const auto& pattern : patterns) {
+    SCOPED_TRACE(testing::PrintToString(pattern));
+    list_node* head = list_of(items);
+    Picking p;
+    for (size_t i : pattern) p.picked.push_back(items[i]);
+    std::vector<const char*> left;
+    for (char* item : items)
+      if (std::find(p.picked.begin(), p.picked.end(), item) == p.picked.end())
+        left.push_back(item);
+    const long live = alloc_fault_live();
+    EXPECT_EQ(list_remove_if(list_last(head), picks, &p),
+              static_cast<int32_t>(pattern.size()));
+    EXPECT_EQ(alloc_fault_live(), live - static_cast<long>(pattern.size()));
+    EXPECT_EQ(p.seen, std::vector<const char*>(items.begin(), items.end()));
+    EXPECT_TRUE(list_holds(head, left));
+    list_destroy(head);
+  }
+}
+
+TEST(ListRemoveIf, AnEmptyListAsksNothing) {
+  list_node* head = list_create();
+  Picking p;
+  EXPECT_EQ(list_remove_if(head, picks, &p), 0);
+  EXPECT_TRUE(p.seen.empty());
+  EXPECT_TRUE(list_holds(head, {}));
   list_destroy(head);
 }
 

@@ -15,7 +15,8 @@
  *
  * @par Ownership
  * The library owns the nodes: one malloc block each, released with free by
- * `list_remove`, `list_remove_range` and `list_destroy` only. Items are the
+ * `list_remove`, `list_remove_range`, `list_remove_if` and `list_destroy`
+ * only. Items are the
  * caller's: the library stores and compares their pointers and never
  * copies, reads or releases the text, except through the caller's
  * comparison function. An item pointer identifies a node only while its
@@ -52,9 +53,11 @@
  * @par The checked build
  * Built with -DLINKED_LIST_CHECKED=ON (for development and tests, never
  * needed in production), the library tests each precondition it can test
- * cheaply (NULL nodes and comparisons, `list_append` handed a node with a
- * successor, `list_item` handed the head, a neighbour that does not link
- * back to a node an operation touches, two nodes that must be of two lists)
+ * cheaply (NULL nodes, comparisons and predicates, `list_append` handed a
+ * node with a successor, `list_item` handed the head, a neighbour that does
+ * not link back to a node an operation touches, two nodes that must be of
+ * two lists, the head handed to a move, a run whose last node does not
+ * follow its first or that holds the node it is to follow)
  * and on a violation writes one line to standard error, "linked_list:
  * <operation>: <rule> (node <address>, position <n>)" (the node the rule
  * was broken at; the part in brackets is left out when that node is NULL),
@@ -198,6 +201,16 @@ typedef int32_t(LINKED_LIST_CALL* list_compare_fn)(const char* left,
 typedef int32_t(LINKED_LIST_CALL* list_compare_data_fn)(const char* left,
                                                         const char* right,
                                                         void* data);
+
+/**
+ * @brief A test of one item: nonzero to pick it, 0 to pass it by, with the
+ * caller's data pointer handed to every call untouched.
+ *
+ * It must return normally (no exception, no longjmp) and leave the list
+ * alone.
+ */
+typedef int32_t(LINKED_LIST_CALL* list_predicate_fn)(const char* item,
+                                                     void* data);
 /** @} */
 
 /**
@@ -425,7 +438,8 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_insert_sorted_with_data(
 
 /**
  * @defgroup sorting Sorting
- * @brief A stable, in-place merge sort that relinks the nodes.
+ * @brief A stable, in-place merge sort that relinks the nodes, and the
+ * merge of two sorted lists.
  * @{
  */
 
@@ -459,12 +473,37 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_sort(list_node* node,
  */
 LINKED_LIST_API list_node* LINKED_LIST_CALL
 list_sort_with_data(list_node* node, list_compare_data_fn compare, void* data);
+
+/**
+ * @brief Merges the data nodes of other's list into into's list, both
+ * sorted as compare sees it, so that into's list is sorted and holds them
+ * all; stable, a tie taking into's node first.
+ *
+ * compare(left, right, data) is called with an item of into's list as
+ * left and one of other's as right; a result of 0 or less takes into's
+ * node first. The nodes are relinked, so every node pointer keeps its
+ * item, and into's list is numbered 1..n + m in the same walk. other's
+ * list keeps its head and is left empty. Merging lists that are not
+ * sorted gives a list that is not either, but whole.
+ * @param into Any node of the receiving list.
+ * @param other Any node of the giving list, which must be another list
+ * (a checked build stops on one list).
+ * @param compare The comparison; it must return normally.
+ * @param data Handed to every call of compare, untouched.
+ * @return into's head.
+ * @par Cost
+ * O(n + m) for n nodes in into's list and m in other's, with at most
+ * n + m - 1 comparisons; allocates nothing and cannot fail.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL
+list_merge_with_data(list_node* into, list_node* other,
+                     list_compare_data_fn compare, void* data);
 /** @} */
 
 /**
  * @defgroup moving Moving nodes
  * @brief Relinking nodes without allocating: reversing a list, moving one
- * list's nodes into another.
+ * list's nodes into another, moving a node or a run elsewhere.
  * @{
  */
 
@@ -494,6 +533,46 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_reverse(list_node* node);
  */
 LINKED_LIST_API list_node* LINKED_LIST_CALL list_splice(list_node* after,
                                                         list_node* other);
+
+/**
+ * @brief Moves the data node node to follow after, in node's own list or in
+ * another: moving to the front of a list, as a cache moves what it just
+ * used, is list_move(head, node).
+ *
+ * Within one list only the nodes between the old place and the new one
+ * are renumbered; between two lists, each list from the point it changed.
+ * Moving a node after itself or after its own predecessor changes nothing.
+ * Whether the two are of one list is told from their stored positions, by
+ * a walk back over the difference between them.
+ * @param after A node of the receiving list: its head puts node first.
+ * @param node A data node; the head cannot be moved (a checked build
+ * stops).
+ * @return node.
+ * @par Cost
+ * Within one list O(|position of after - position of node|); between two
+ * lists O(n + m) for the two lists' n and m nodes. Allocates nothing and
+ * cannot fail.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_move(list_node* after,
+                                                      list_node* node);
+
+/**
+ * @brief Moves the run of data nodes first to last, both included, to
+ * follow after, in their own list or another, keeping their order: as
+ * `list_move`, for k nodes at once.
+ * @param after A node of the receiving list, not inside the run (a checked
+ * build stops there); the run's own predecessor changes nothing.
+ * @param first The run's first node, a data node.
+ * @param last The run's last node: first itself or a node after it in the
+ * same list (a checked build stops otherwise).
+ * @return first.
+ * @par Cost
+ * Within one list O(k + |position of after - position of first|); between
+ * two lists O(n + m). The checked build also walks the run, O(k).
+ * Allocates nothing and cannot fail.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL
+list_move_range(list_node* after, list_node* first, list_node* last);
 /** @} */
 
 /**
@@ -526,6 +605,24 @@ list_find_item(const list_node* node, const char* item);
  */
 LINKED_LIST_API int32_t LINKED_LIST_CALL list_position_of(const list_node* node,
                                                           const char* item);
+
+/**
+ * @brief The first data node, in position order, whose item compare finds
+ * equal to key: compare(item, key, data) == 0. The search by text that
+ * `list_find_item`'s search by pointer is not.
+ * @param node Any node of the list.
+ * @param key Handed to every call of compare as its right argument; the
+ * library never reads it.
+ * @param compare The comparison; it must return normally.
+ * @param data Handed to every call of compare, untouched.
+ * @return The node, or NULL when no data node matches (compare is called
+ * once for each data node then).
+ * @par Cost
+ * O(n), with up to n comparisons.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL
+list_find_matching(const list_node* node, const char* key,
+                   list_compare_data_fn compare, void* data);
 /** @} */
 
 /**
@@ -549,6 +646,7 @@ LINKED_LIST_API void LINKED_LIST_CALL list_remove(list_node* node);
  * @brief Unlinks and frees the data nodes from first up to, not including,
  * last, and renumbers the nodes after them once; no item is released.
  *
+ *
  * Pointers to the removed nodes are invalid afterwards.
  * @param first The first node to remove; handed the head, does nothing.
  * @param last NULL (through the last node), first itself (nothing is
@@ -560,6 +658,34 @@ LINKED_LIST_API void LINKED_LIST_CALL list_remove(list_node* node);
  */
 LINKED_LIST_API void LINKED_LIST_CALL list_remove_range(list_node* first,
                                                         list_node* last);
+
+/**
+ * @brief Unlinks and frees every data node whose item predicate picks, in
+ * one walk that also renumbers the nodes kept; no item is released.
+ *
+ * predicate(item, data) is called once for each data node, in position
+ * order. Pointers to the removed nodes are invalid afterwards.
+ *
+ * To remove nodes while walking a list by hand, take the successor before
+ * removing:
+ * @code
+ * for (list_node* n = list_first(head); n != NULL;) {
+ *   list_node* next = list_next(n);
+ *   if (unwanted(list_item(n))) list_remove(n);
+ *   n = next;
+ * }
+ * @endcode
+ * Each `list_remove` renumbers what follows it, so such a loop costs
+ * O(k n) for k nodes removed; `list_remove_if` does it in O(n).
+ * @param node Any node of the list.
+ * @param predicate The test; it must return normally.
+ * @param data Handed to every call of predicate, untouched.
+ * @return The number of nodes removed.
+ * @par Cost
+ * O(n), with n calls of predicate.
+ */
+LINKED_LIST_API int32_t LINKED_LIST_CALL
+list_remove_if(list_node* node, list_predicate_fn predicate, void* data);
 /** @} */
 
 /**
