@@ -10,7 +10,7 @@ list_node* list_merge_with_data(list_node* into, list_node* other,
                                 list_compare_data_fn compare, void* data) {
   list_node* head = lnkl_head(into, "list_merge_with_data");
   list_node* giver = lnkl_head(other, "list_merge_with_data");
-  LNKL_REQUIRE(compare != nullptr, nullptr, "list_merge_with_data",
+  LNKL_REQUIRE(compare != nullptr, into, "list_merge_with_data",
                LNKL_NO_COMPARE);
   LNKL_REQUIRE(head != giver, into, "list_merge_with_data", LNKL_SAME_LIST);
   list_node* a = head->next_node;

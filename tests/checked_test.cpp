@@ -25,6 +25,9 @@ const char* const head_item = "the head holds no item";
 const char* const broken = "a node's neighbour does not link back to it";
 const char* const same_list = "both nodes are of one list";
 const char* const not_after = "last is not first or a node after it";
+const char* const no_predicate = "predicate is NULL";
+const char* const move_head = "the head cannot be moved";
+const char* const inside_run = "after lies inside the run it is to follow";
 
 /* The whole line, as a pattern that matches it alone. */
 std::string line(const char* operation, const char* rule, const list_node* at) {
@@ -47,6 +50,8 @@ std::string line(const char* operation, const char* rule, const list_node* at) {
 int32_t by_text_with_data(const char* left, const char* right, void*) {
   return by_text(left, right);
 }
+
+int32_t picks_nothing(const char*, void*) { return 0; }
 
 /* Four data nodes, and the ways a caller can break the rules on them. */
 class Checked : public testing::Test {
@@ -146,6 +151,29 @@ TEST_F(Checked, EachNullArgumentStops) {
       {"list_sort", no_compare, b, [&] { list_sort(b, nullptr); }},
       {"list_sort_with_data", no_compare, b,
        [&] { list_sort_with_data(b, nullptr, nullptr); }},
+      {"list_move", not_null, nullptr, [&] { list_move(nullptr, a); }},
+      {"list_move", not_null, nullptr, [&] { list_move(a, nullptr); }},
+      {"list_move", not_null, nullptr, [] { list_move(nullptr, nullptr); }},
+      {"list_move_range", not_null, nullptr,
+       [&] { list_move_range(nullptr, a, b); }},
+      {"list_move_range", not_null, nullptr,
+       [&] { list_move_range(head, nullptr, b); }},
+      {"list_move_range", not_null, nullptr,
+       [&] { list_move_range(head, a, nullptr); }},
+      {"list_merge_with_data", not_null, nullptr,
+       [&] { list_merge_with_data(nullptr, spare, by_text_with_data, nullptr); }},
+      {"list_merge_with_data", not_null, nullptr,
+       [&] { list_merge_with_data(head, nullptr, by_text_with_data, nullptr); }},
+      {"list_merge_with_data", no_compare, b,
+       [&] { list_merge_with_data(b, spare, nullptr, nullptr); }},
+      {"list_find_matching", not_null, nullptr,
+       [&] { list_find_matching(nullptr, item, by_text_with_data, nullptr); }},
+      {"list_find_matching", no_compare, b,
+       [&] { list_find_matching(b, item, nullptr, nullptr); }},
+      {"list_remove_if", not_null, nullptr,
+       [] { list_remove_if(nullptr, picks_nothing, nullptr); }},
+      {"list_remove_if", no_predicate, b,
+       [&] { list_remove_if(b, nullptr, nullptr); }},
   });
 }
 
@@ -160,6 +188,18 @@ TEST_F(Checked, MisplacedNodesStop) {
       {"list_splice", same_list, b, [&] { list_splice(b, head); }},
       {"list_splice", same_list, d, [&] { list_splice(d, a); }},
       {"list_remove_range", not_after, c, [&] { list_remove_range(c, a); }},
+      {"list_move", move_head, head, [&] { list_move(a, head); }},
+      {"list_move", move_head, head, [&] { list_move(head, head); }},
+      {"list_move_range", move_head, head,
+       [&] { list_move_range(c, head, a); }},
+      /* A run must run forward, and what it follows must stand outside it:
+       * at either end of it or inside. */
+      {"list_move_range", not_after, c, [&] { list_move_range(head, c, a); }},
+      {"list_move_range", inside_run, a, [&] { list_move_range(a, a, c); }},
+      {"list_move_range", inside_run, b, [&] { list_move_range(b, a, c); }},
+      {"list_move_range", inside_run, c, [&] { list_move_range(c, a, c); }},
+      {"list_merge_with_data", same_list, b,
+       [&] { list_merge_with_data(b, d, by_text_with_data, nullptr); }},
   });
 }
 
@@ -225,6 +265,21 @@ TEST_F(Checked, EachBrokenLinkStops) {
          [&] { forward(), list_remove_range(d, nullptr); }},
         {"list_reverse", broken, b, [&] { back(), list_reverse(head); }},
         {"list_splice", broken, d, [&] { forward(), list_splice(d, spare); }},
+        /* Found by the walk that tells whether the two share a list. */
+        {"list_move", broken, c, [&] { back(), list_move(head, d); }},
+        {"list_move_range", broken, c,
+         [&] { forward(), list_move_range(head, b, d); }},
+        {"list_merge_with_data", broken, b,
+         [&] {
+           back(), list_merge_with_data(head, spare, by_text_with_data,
+                                        nullptr);
+         }},
+        {"list_find_matching", broken, c,
+         [&] {
+           back(), list_find_matching(head, item, by_text_with_data, nullptr);
+         }},
+        {"list_remove_if", broken, b,
+         [&] { back(), list_remove_if(head, picks_nothing, nullptr); }},
     });
   }
 }
