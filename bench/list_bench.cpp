@@ -199,9 +199,14 @@ struct LinkedListCxx {
  * middle half in one range. */
 bool early_letter(const char* item) { return item[0] < 'n'; }
 
+/* unique's repeats: neighbours whose first letters agree, about one in 26
+ * on random input. */
+bool same_letter(const char* a, const char* b) { return a[0] == b[0]; }
+
 struct LinkedListCxxBulk : LinkedListCxx {
   static void clear(Handle& list) { list->clear(); }
   static void remove_half(Handle& list) { list->remove_if(early_letter); }
+  static void unique(Handle& list) { list->unique(same_letter); }
   using Range = std::pair<linked_list::list::const_iterator,
                           linked_list::list::const_iterator>;
   static Range middle(Handle& list, size_t n) {
@@ -256,6 +261,7 @@ struct StdList : StdListOf<char*> {
 struct StdListBulk : StdList {
   static void clear(Handle& list) { list->clear(); }
   static void remove_half(Handle& list) { list->remove_if(early_letter); }
+  static void unique(Handle& list) { list->unique(same_letter); }
   using Range = std::pair<std::list<char*>::const_iterator,
                           std::list<char*>::const_iterator>;
   static Range middle(Handle& list, size_t n) {
@@ -503,7 +509,7 @@ template <class C> void add_list_operations() {
 
 /* One bulk removal from a list built afresh for each repetition; only the
  * removal is timed, and the list is released afterwards. */
-enum class Bulk { clear, remove_half, erase_middle };
+enum class Bulk { clear, remove_half, erase_middle, unique };
 
 template <class C> void bench_bulk(benchmark::State& state, Bulk bulk) {
   const auto n = static_cast<size_t>(state.range(0));
@@ -517,6 +523,7 @@ template <class C> void bench_bulk(benchmark::State& state, Bulk bulk) {
     if (bulk == Bulk::clear) C::clear(list);
     if (bulk == Bulk::remove_half) C::remove_half(list);
     if (bulk == Bulk::erase_middle) C::erase(list, range);
+    if (bulk == Bulk::unique) C::unique(list);
     const auto stop = Clock::now();
     C::release(list);
     fresh_heap();
@@ -530,7 +537,8 @@ template <class C> void add_bulk(const std::string& name) {
   const std::pair<const char*, Bulk> kinds[] = {
       {"clear", Bulk::clear},
       {"remove_if", Bulk::remove_half},
-      {"erase_range", Bulk::erase_middle}};
+      {"erase_range", Bulk::erase_middle},
+      {"unique", Bulk::unique}};
   for (const auto& [operation, bulk] : kinds) {
     benchmark::RegisterBenchmark(
         (std::string(operation) + "/" + name).c_str(),
@@ -539,6 +547,55 @@ template <class C> void add_bulk(const std::string& name) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }
+}
+
+/* What the C++ contenders are picked for beyond sorting, on one list of
+ * 10^6 random items built once: size() once the list has been sorted, and
+ * an LRU cache's move of the middle node to the front (moved back,
+ * untimed, after each). */
+template <class C> void on_one_sorted_list(benchmark::State& state) {
+  const std::vector<char*>& items =
+      inputs(static_cast<size_t>(state.range(0)), Kind::random)[0].items;
+  fresh_heap();
+  typename C::Handle list = C::build(items);
+  C::sort(list);
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(list->size());
+    state.SetIterationTime(seconds(start, Clock::now()));
+  }
+  C::release(list);
+}
+
+template <class C> void move_to_front(benchmark::State& state) {
+  const auto n = static_cast<std::ptrdiff_t>(state.range(0));
+  const std::vector<char*>& items =
+      inputs(static_cast<size_t>(n), Kind::random)[0].items;
+  fresh_heap();
+  typename C::Handle list = C::build(items);
+  const auto middle = std::next(list->begin(), n / 2);
+  const auto after = std::next(middle);
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    list->splice(list->begin(), *list, middle);
+    state.SetIterationTime(seconds(start, Clock::now()));
+    list->splice(after, *list, middle);
+  }
+  C::release(list);
+}
+
+template <class C> void add_container_operations() {
+  benchmark::RegisterBenchmark(
+      (std::string("size_after_sort/") + C::name).c_str(),
+      on_one_sorted_list<C>)
+      ->Arg(1000000)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((std::string("splice_one/") + C::name).c_str(),
+                               move_to_front<C>)
+      ->Arg(1000000)
+      ->UseManualTime()
+      ->Unit(benchmark::kMicrosecond);
 }
 
 /* ---- Memory and comparisons (--profile) ---------------------------------- */
@@ -673,6 +730,8 @@ int main(int argc, char** argv) {
   add_sorts<StdVector>();
   add_bulk<LinkedListCxxBulk>(LinkedListCxx::name);
   add_bulk<StdListBulk>(StdList::name);
+  add_container_operations<LinkedListCxx>();
+  add_container_operations<StdList>();
   add_list_operations<LinkedList>();
   add_list_operations<StdList>();
   add_list_operations<BoostIntrusive>();

@@ -76,8 +76,8 @@ static bool one_list(const list_node* a, const list_node* b,
 }
 
 /* Moves the run first..last, of one list, to follow after. */
-static list_node* move_run(list_node* after, list_node* first,
-                           list_node* last, const char* operation) {
+static list_node* move_run(list_node* after, list_node* first, list_node* last,
+                           const char* operation) {
   LNKL_REQUIRE(after != nullptr, after, operation, LNKL_NOT_NULL);
   LNKL_REQUIRE(first != nullptr, first, operation, LNKL_NOT_NULL);
   LNKL_REQUIRE(last != nullptr, last, operation, LNKL_NOT_NULL);
@@ -126,8 +126,7 @@ static list_node* move_run(list_node* after, list_node* first,
 list_node* list_move(list_node* after, list_node* node) {
   if (after == node) { /* after itself: nothing moves */
     LNKL_REQUIRE(node != nullptr, node, "list_move", LNKL_NOT_NULL);
-    LNKL_REQUIRE(node->prev_node != nullptr, node, "list_move",
-                 LNKL_MOVE_HEAD);
+    LNKL_REQUIRE(node->prev_node != nullptr, node, "list_move", LNKL_MOVE_HEAD);
     return node;
   }
   return move_run(after, node, node, "list_move");

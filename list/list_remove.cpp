@@ -46,8 +46,7 @@ void list_remove_range(list_node* first, list_node* last) {
 int32_t list_remove_if(list_node* node, list_predicate_fn predicate,
                        void* data) {
   list_node* kept = lnkl_head(node, "list_remove_if");
-  LNKL_REQUIRE(predicate != nullptr, node, "list_remove_if",
-               LNKL_NO_PREDICATE);
+  LNKL_REQUIRE(predicate != nullptr, node, "list_remove_if", LNKL_NO_PREDICATE);
   /* One walk that unlinks as it goes and, once a node has gone, numbers
    * each kept node from the one kept before it: the renumbering rides on
    * the walk instead of following it. */

@@ -29,8 +29,7 @@ int32_t list_position_of(const list_node* node, const char* item) {
 list_node* list_find_matching(const list_node* node, const char* key,
                               list_compare_data_fn compare, void* data) {
   LNKL_REQUIRE(node != nullptr, node, "list_find_matching", LNKL_NOT_NULL);
-  LNKL_REQUIRE(compare != nullptr, node, "list_find_matching",
-               LNKL_NO_COMPARE);
+  LNKL_REQUIRE(compare != nullptr, node, "list_find_matching", LNKL_NO_COMPARE);
   for (list_node* n = lnkl_head(node, "list_find_matching")->next_node;
        n != nullptr; n = n->next_node) {
     LNKL_REQUIRE(n->prev_node->next_node == n, n, "list_find_matching",

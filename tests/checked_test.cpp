@@ -161,9 +161,13 @@ TEST_F(Checked, EachNullArgumentStops) {
       {"list_move_range", not_null, nullptr,
        [&] { list_move_range(head, a, nullptr); }},
       {"list_merge_with_data", not_null, nullptr,
-       [&] { list_merge_with_data(nullptr, spare, by_text_with_data, nullptr); }},
+       [&] {
+         list_merge_with_data(nullptr, spare, by_text_with_data, nullptr);
+       }},
       {"list_merge_with_data", not_null, nullptr,
-       [&] { list_merge_with_data(head, nullptr, by_text_with_data, nullptr); }},
+       [&] {
+         list_merge_with_data(head, nullptr, by_text_with_data, nullptr);
+       }},
       {"list_merge_with_data", no_compare, b,
        [&] { list_merge_with_data(b, spare, nullptr, nullptr); }},
       {"list_find_matching", not_null, nullptr,
@@ -271,8 +275,8 @@ TEST_F(Checked, EachBrokenLinkStops) {
          [&] { forward(), list_move_range(head, b, d); }},
         {"list_merge_with_data", broken, b,
          [&] {
-           back(), list_merge_with_data(head, spare, by_text_with_data,
-                                        nullptr);
+           back(),
+               list_merge_with_data(head, spare, by_text_with_data, nullptr);
          }},
         {"list_find_matching", broken, c,
          [&] {

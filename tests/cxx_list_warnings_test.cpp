@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,19 @@ int cxx_list_warnings_test(std::vector<char*>& items) {
   l.insert_at(1, items.front());
   l.push_front(items.back());
   l.splice(l.cbegin(), other);
+  other.splice(other.cend(), l, l.cbegin());
+  other.splice(other.cbegin(), l, l.cbegin(), std::next(l.cbegin()));
+  l.splice(l.cend(), other, other.cbegin(), other.cend());
+  l.merge(other);
+  l.merge(linked_list::list{items.front()}, three_way);
+  other = l;
+  other.assign(l.cbegin(), l.cend());
+  other.assign({items.front()});
+  const auto thinned = l.unique() + l.remove(items.front()) +
+                       l.unique([](const char* a, const char* b) {
+                         return std::strcmp(a, b) == 0;
+                       }) +
+                       linked_list::erase(l, items.back());
   l.reverse();
   l.pop_front();
   l.pop_back();
@@ -57,6 +71,7 @@ int cxx_list_warnings_test(std::vector<char*>& items) {
   for (auto it = view.crbegin(); it != view.crend(); ++it) total += **it;
   swap(l, other);
   l.clear();
-  return static_cast<int>(view.size() + removed) + total + (same ? 1 : 0) +
-         (view.empty() ? 1 : 0) + (view.find(items.front()) == view.end());
+  return static_cast<int>(view.size() + removed + thinned) + total +
+         (same ? 1 : 0) + (view.empty() ? 1 : 0) +
+         (view.find(items.front()) == view.end());
 }

@@ -98,8 +98,8 @@ TEST_F(ListSplice, AnEmptyListMovesNothing) {
  * to follow the node at position after (0: the head), all in one list. */
 std::vector<const char*> moved(const std::vector<char*>& items, size_t first,
                                size_t last, size_t after) {
-  std::vector<const char*> rest, run(items.begin() + first,
-                                     items.begin() + last + 1);
+  std::vector<const char*> rest,
+      run(items.begin() + first, items.begin() + last + 1);
   for (size_t i = 0; i < items.size(); ++i)
     if (i < first || i > last) rest.push_back(items[i]);
   /* after counts positions of the whole list; outside the run it names
@@ -167,9 +167,9 @@ TEST(ListMove, MovesANodeOrARunIntoAnotherList) {
     for (size_t after : {0u, 1u, 2u, 3u}) {
       for (bool empty : {false, true}) {
         if (empty && after != 0) continue;
-        SCOPED_TRACE(testing::Message()
-                     << "run " << run.first + 1 << ".." << run.last + 1
-                     << " after " << after << (empty ? " of an empty list" : ""));
+        SCOPED_TRACE(testing::Message() << "run " << run.first + 1 << ".."
+                                        << run.last + 1 << " after " << after
+                                        << (empty ? " of an empty list" : ""));
         list_node* from = list_of(giver);
         list_node* to = empty ? list_create() : list_of(receiver);
         list_node* a = list_seek(to, static_cast<int32_t>(after));
@@ -210,7 +210,9 @@ TEST(ListMerge, MergesTwoSortedListsStablyInOneWalk) {
   const struct {
     std::vector<const char*> into, other, merged;
   } cases[] = {
-      {{"A", "C", "E"}, {"B", "D", "F", "G"}, {"A", "B", "C", "D", "E", "F", "G"}},
+      {{"A", "C", "E"},
+       {"B", "D", "F", "G"},
+       {"A", "B", "C", "D", "E", "F", "G"}},
       {{"A", "B"}, {"C", "D"}, {"A", "B", "C", "D"}},
       {{"C", "D"}, {"A", "B"}, {"A", "B", "C", "D"}},
       {{"B1", "D1"}, {"B2", "D2"}, {"B1", "B2", "D1", "D2"}},
@@ -219,8 +221,8 @@ TEST(ListMerge, MergesTwoSortedListsStablyInOneWalk) {
       {{}, {}, {}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.into.size() << " into, "
-                                    << c.other.size() << " other");
+    SCOPED_TRACE(testing::Message()
+                 << c.into.size() << " into, " << c.other.size() << " other");
     std::vector<char*> into, other;
     std::map<std::string, char*> by_name;
     for (const char* t : c.into) into.push_back(by_name[t] = text(t));
@@ -244,9 +246,9 @@ TEST(ListMerge, MergesTwoSortedListsStablyInOneWalk) {
       EXPECT_LE(merge_calls.size(), total - 1);
     }
     for (const auto& call : merge_calls) /* left from into, right from other */
-      EXPECT_TRUE(std::find_if(into.begin(), into.end(), [&](char* t) {
-                    return call.first == t;
-                  }) != into.end())
+      EXPECT_TRUE(std::find_if(into.begin(), into.end(),
+                               [&](char* t) { return call.first == t; }) !=
+                  into.end())
           << call.first << " " << call.second;
     list_destroy(head);
     list_destroy(giver);

@@ -116,7 +116,7 @@ TEST(ListRemoveIf, RemovesWhatThePredicatePicksInOneWalk) {
   for (const char* t : {"A", "B", "C", "D", "E", "F", "G", "H"})
     items.push_back(text(t));
   const std::vector<std::vector<size_t>> patterns = {
-      {}, {0, 1, 2, 3, 4, 5, 6, 7}, {0}, {7}, {1, 3, 5, 7}, {0, 2, 4, 6},
+      {},       {0, 1, 2, 3, 4, 5, 6, 7}, {0}, {7}, {1, 3, 5, 7}, {0, 2, 4, 6},
       {2, 3, 4}};
   for (const auto& pattern : patterns) {
     SCOPED_TRACE(testing::PrintToString(pattern));

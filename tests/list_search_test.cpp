@@ -80,8 +80,7 @@ TEST_F(ListSearch, FindsByTextWithAComparison) {
     EXPECT_EQ(matching_calls, calls);
   }
   matching_calls.clear();
-  EXPECT_EQ(list_find_matching(head, "Q", same_text, &matching_calls),
-            nullptr);
+  EXPECT_EQ(list_find_matching(head, "Q", same_text, &matching_calls), nullptr);
   EXPECT_EQ(matching_calls.size(), 4u); /* every data node, not the head */
   list_node* empty = list_create();
   EXPECT_EQ(list_find_matching(empty, key, same_text, &matching_calls),

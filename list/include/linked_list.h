@@ -571,8 +571,9 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_move(list_node* after,
  * two lists O(n + m). The checked build also walks the run, O(k).
  * Allocates nothing and cannot fail.
  */
-LINKED_LIST_API list_node* LINKED_LIST_CALL
-list_move_range(list_node* after, list_node* first, list_node* last);
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_move_range(list_node* after,
+                                                            list_node* first,
+                                                            list_node* last);
 /** @} */
 
 /**
@@ -667,16 +668,10 @@ LINKED_LIST_API void LINKED_LIST_CALL list_remove_range(list_node* first,
  * order. Pointers to the removed nodes are invalid afterwards.
  *
  * To remove nodes while walking a list by hand, take the successor before
- * removing:
- * @code
- * for (list_node* n = list_first(head); n != NULL;) {
- *   list_node* next = list_next(n);
- *   if (unwanted(list_item(n))) list_remove(n);
- *   n = next;
- * }
- * @endcode
- * Each `list_remove` renumbers what follows it, so such a loop costs
- * O(k n) for k nodes removed; `list_remove_if` does it in O(n).
+ * the node goes: `list_node* next = list_next(n);`, then
+ * `list_remove(n);`, then go on from `n = next;` (n itself is freed). Each
+ * `list_remove` renumbers what follows it, so such a loop costs O(k n) for
+ * k nodes removed; `list_remove_if` does the same in O(n).
  * @param node Any node of the list.
  * @param predicate The test; it must return normally.
  * @param data Handed to every call of predicate, untouched.

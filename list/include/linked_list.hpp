@@ -14,19 +14,29 @@
  * @par Where it departs from std::list, and why
  * - Positions are stored, so every change renumbers what follows it:
  *   push_back and pop_back cost O(1), but push_front, pop_front, insert,
- *   erase and splice cost O(n - position). A loop of single erases is
- *   O(n^2); clear, erase(first, last), remove_if and erase_if remove any
- *   number of nodes in one walk and renumber once, O(n).
- * - size() reads the last node's position: O(1) while the object's hint to
- *   its last node holds (always, unless the C API appended through head()),
- *   O(n) at worst.
- * - Decrementing end() finds the last node from the head, O(n), since an
- *   iterator knows its list by its head alone.
+ *   erase and splice cost O(n - position), and a splice or a merge from
+ *   another list O(n + m). A loop of single erases is O(n^2); clear,
+ *   erase(first, last), remove_if, remove, unique and erase_if remove any
+ *   number of nodes in one walk and renumber once, O(n). A splice within
+ *   one list renumbers only the span between the old place and the new.
+ * - An iterator is its node, so it follows its node wherever a splice,
+ *   merge, swap or move takes it, as std::list's do. The end() a list
+ *   gives is that list's end for the object's lifetime. But an end reached
+ *   by stepping past the last node knows only that node: it becomes
+ *   invalid when that node leaves the list (std::list's end iterator never
+ *   does), and decrementing it walks forward from that node, O(k) for the
+ *   k nodes added after it since. Use end() for an end to keep.
+ * - Splicing or merging into a moved-from list first makes its head, and
+ *   throws std::bad_alloc, with nothing moved, when that fails; std::list's
+ *   splice never throws.
+ * - unique() with no predicate removes neighbours whose texts are equal
+ *   byte by byte, as sort() orders them, so that sort() and unique() leave
+ *   distinct texts; std::list's would compare the item pointers.
  * - A moved-from list is empty, and every member accepts it: its head is
  *   made when something is first inserted, so moving allocates nothing.
  *   Until then head() and release() give NULL.
  * - operator== compares the two sequences of item pointers (identity, as
- *   everywhere in the library), not the texts.
+ *   everywhere in the library), not the texts; so do find and remove.
  *
  * @par Errors
  * Errors become exceptions where C++ callers expect them: std::bad_alloc
@@ -47,9 +57,17 @@
  * included, as the standard library's do not.
  *
  * @par Costs, and the C API
- * Costs use n for the number of data nodes. Changes made through head()
- * with the C API may insert and sort, but must not remove nodes or move
- * them out while the object owns the list (use erase, or release() first).
+ * Costs use n for the number of data nodes. Every member keeps the object's
+ * hint to its last node exact, so that size(), back() and decrementing
+ * end() cost O(1). Changes made through head() with the C API may insert,
+ * sort, reverse and move nodes within the list, but must not remove nodes
+ * or move them out while the object owns the list (use erase, or release()
+ * first). They are never wrong, but after list_append, list_splice,
+ * list_sort, list_reverse or a list_move through head() those three walk
+ * forward from the hint to the last node, O(n) at worst, until a member
+ * of the object next changes the list; insertions before a node
+ * (list_insert_before, list_insert_at, list_insert_sorted) cost nothing.
+ * ++ and * are O(1) always.
  */
 #ifndef LINKED_LIST_HPP
 #define LINKED_LIST_HPP
@@ -245,6 +263,66 @@ inline int32_t LINKED_LIST_CALL compare_bytes(const char* left,
   return three_way(std::strcmp(left, right));
 }
 
+/* A caller's predicate, carried through list_remove_if's data pointer, for
+ * remove_if, remove and unique alike. Ask is what a call decides, from the
+ * item and what the carrier has seen; a node it picks goes. With
+ * exceptions, the first one the caller's code throws is held, and every
+ * node after it is kept without asking, so that exactly the nodes picked
+ * before it go; the list owner throws it once the C call has returned. It
+ * notes whether the last node asked about went, which moves the list's
+ * last node. */
+template <class Ask> struct carried_predicate {
+  Ask ask;
+#if LINKED_LIST_HPP_EXCEPTIONS
+  std::exception_ptr error{};
+#endif
+  bool last_went = false;
+
+  /* For list_remove_if, whose items are the caller's char* texts. */
+  static int32_t LINKED_LIST_CALL call(const char* text, void* data) noexcept {
+    auto& self = *static_cast<carried_predicate*>(data);
+    char* const item = const_cast<char*>(text);
+    self.last_went = false;
+#if LINKED_LIST_HPP_EXCEPTIONS
+    if (self.error) return 0;
+    try {
+      self.last_went = self.ask(item);
+    } catch (...) {
+      self.error = std::current_exception();
+    }
+#else
+    self.last_went = self.ask(item);
+#endif
+    return self.last_went ? 1 : 0;
+  }
+
+  void rethrow() const {
+#if LINKED_LIST_HPP_EXCEPTIONS
+    if (error) std::rethrow_exception(error);
+#endif
+  }
+};
+
+/* unique's question for list_remove_if, which asks about each node in
+ * order: whether the node repeats the last one kept. */
+template <class Same> struct repeats {
+  Same& same;
+  char* kept = nullptr; /* NULL until the first node is kept */
+
+  bool operator()(char* const& item) {
+    if (kept != nullptr && same(static_cast<char* const&>(kept), item))
+      return true;
+    kept = item;
+    return false;
+  }
+};
+
+/* unique's repeats when no predicate is given: the same text, byte by
+ * byte, as sort() orders them. */
+inline bool same_bytes(const char* left, const char* right) noexcept {
+  return std::strcmp(left, right) == 0;
+}
+
 /** @endcond */
 
 /**
@@ -254,8 +332,18 @@ inline int32_t LINKED_LIST_CALL compare_bytes(const char* left,
  * It gives the node's item itself, char*&, so that *it = p stores another
  * item in the node; from a const list it gives the item as a const char*,
  * read and never written. node() and position() give the node it stands
- * on. The end stands on no node; decrementing it finds the last node, O(n).
- * Every operation but that one costs O(1).
+ * on. An iterator is its node and nothing else, so it belongs to whichever
+ * list holds that node: it stays valid, and walks the new list, when a
+ * splice or a merge moves the node into another one.
+ *
+ * The end stands on no node. The end() a list gives knows that list, and
+ * decrementing it gives the list's last node at that moment, however the
+ * list changed since. An end reached by stepping past the last node knows
+ * that node instead: decrementing it gives the last node found forward
+ * from there, O(1) while that node is still the last and O(k) once k nodes
+ * follow it, and it is invalid once that node leaves the list (erased, or
+ * moved to another list), where std::list's end iterator would not be.
+ * Every operation costs O(1) but that decrement.
  * @tparam Const Whether it reads a const list.
  */
 template <bool Const> class basic_iterator {
@@ -280,7 +368,7 @@ public:
    * @param other The iterator to read through. */
   template <bool Other, class = std::enable_if_t<Const && !Other>>
   basic_iterator(const basic_iterator<Other>& other) noexcept
-      : node_(other.node_), head_(other.head_) {}
+      : node_(other.node_), passed_(other.passed_), owner_(other.owner_) {}
 
   /** @brief The node's item; not for end(). */
   reference operator*() const noexcept { return node_->item; }
@@ -291,6 +379,9 @@ public:
 
   /** @brief Steps to the next node, or to the end. */
   basic_iterator& operator++() noexcept {
+    /* Kept on every step, not only the last, to keep the step free of a
+     * branch: only the end reads it. */
+    passed_ = node_;
     node_ = node_->next_node;
     return *this;
   }
@@ -300,11 +391,9 @@ public:
     ++*this;
     return before;
   }
-  /** @brief Steps back a node; from the end, to the last node, O(n). */
-  basic_iterator& operator--() noexcept {
-    node_ = node_ != nullptr ? node_->prev_node : list_last(head_);
-    return *this;
-  }
+  /** @brief Steps back a node; from the end, to the last node (see
+   * above for what that costs). */
+  basic_iterator& operator--() noexcept;
   /** @brief Steps back a node, and gives where it stood. */
   basic_iterator operator--(int) noexcept {
     basic_iterator before = *this;
@@ -329,11 +418,12 @@ private:
   friend class linked_list::list;
   template <bool> friend class basic_iterator;
 
-  basic_iterator(list_node* node, list_node* head) noexcept
-      : node_(node), head_(head) {}
+  explicit basic_iterator(list_node* node) noexcept : node_(node) {}
+  explicit basic_iterator(const list* owner) noexcept : owner_(owner) {}
 
-  list_node* node_ = nullptr; /* NULL at the end */
-  list_node* head_ = nullptr;
+  list_node* node_ = nullptr;   /* NULL at the end */
+  list_node* passed_ = nullptr; /* the node last stepped from */
+  const list* owner_ = nullptr; /* at the end a list gave: that list */
 };
 
 } // namespace detail
@@ -383,6 +473,20 @@ public:
   }
 
   /**
+   * @brief A list of the items another list's nodes first..last hold, read
+   * through a const view: the same item pointers, in new nodes.
+   * @param first The first node to copy.
+   * @param last Where they end.
+   * @throws std::bad_alloc When memory runs out, with nothing left
+   * allocated.
+   * @par Cost
+   * O(n), n + 1 allocations.
+   */
+  list(const_iterator first, const_iterator last) : list() {
+    for (; first != last; ++first) push_back(first.node_->item);
+  }
+
+  /**
    * @brief A list of the given items, in order.
    * @param items The items.
    * @throws std::bad_alloc When memory runs out, with nothing left
@@ -393,6 +497,17 @@ public:
   list(std::initializer_list<char*> items) : list() {
     for (char* item : items) push_back(item);
   }
+
+  /**
+   * @brief A copy: new nodes holding the same item pointers, in order (the
+   * texts are the caller's and are not copied).
+   * @param other The list to copy; a moved-from one gives an empty list.
+   * @throws std::bad_alloc When memory runs out, with nothing left
+   * allocated.
+   * @par Cost
+   * O(n), n + 1 allocations.
+   */
+  list(const list& other) : list(other.begin(), other.end()) {}
 
   /**
    * @brief Takes ownership of the whole C list that node belongs to.
@@ -409,8 +524,8 @@ public:
   }
 
   /**
-   * @brief Takes other's nodes; other is left an empty list that every
-   * member accepts.
+   * @brief Takes other's nodes, and with them every iterator to them;
+   * other is left an empty list that every member accepts.
    * @param other The list to take.
    * @par Cost
    * O(1); allocates nothing.
@@ -432,8 +547,47 @@ public:
     swap(taken);
     return *this;
   }
-  list(const list&) = delete;            ///< Items are held, not copied.
-  list& operator=(const list&) = delete; ///< Items are held, not copied.
+
+  /**
+   * @brief Makes this list a copy of other, in this list's own head: on
+   * std::bad_alloc it is as it was.
+   * @param other The list to copy.
+   * @return This list.
+   * @par Cost
+   * O(n + m), m + 1 allocations for other's m nodes.
+   */
+  list& operator=(const list& other) {
+    if (this != &other) assign(other.begin(), other.end());
+    return *this;
+  }
+
+  /**
+   * @brief Makes this list hold the items first..last yields, in order;
+   * on std::bad_alloc it is as it was.
+   *
+   * The range may be this list's own. Every iterator to the old nodes is
+   * invalid afterwards; head() stays the same.
+   * @param first The first of the items.
+   * @param last Where they end.
+   * @par Cost
+   * O(n + k) for k items, k + 1 allocations.
+   */
+  template <class InputIt,
+            class = std::enable_if_t<std::is_convertible_v<
+                typename std::iterator_traits<InputIt>::reference, char*>>>
+  void assign(InputIt first, InputIt last) {
+    take_nodes_of(list(first, last));
+  }
+  /** @brief assign() from a list's nodes, read through a const view.
+   * @param first The first node to copy. @param last Where they end. */
+  void assign(const_iterator first, const_iterator last) {
+    take_nodes_of(list(first, last));
+  }
+  /** @brief assign() from the given items, in order.
+   * @param items The items. */
+  void assign(std::initializer_list<char*> items) {
+    take_nodes_of(list(items));
+  }
 
   /**
    * @brief Releases every node, never the items.
@@ -445,8 +599,9 @@ public:
   }
 
   /**
-   * @brief Exchanges the two lists, and what each object knows of its last
-   * node.
+   * @brief Exchanges the two lists' nodes, and what each object knows of
+   * its last node: iterators to nodes follow their nodes, end() stays with
+   * its object.
    * @param other The other list.
    * @par Cost
    * O(1).
@@ -458,16 +613,16 @@ public:
   /** @} */
 
   /** @name Iterators
-   * Each costs O(1); decrementing end() costs O(n). */
+   * Each costs O(1). */
   /** @{ */
   /** @brief The first data node. */
-  iterator begin() noexcept { return {first_node(), head_}; }
-  /** @brief Past the last data node. */
-  iterator end() noexcept { return {nullptr, head_}; }
+  iterator begin() noexcept { return at(first_node()); }
+  /** @brief Past the last data node, for as long as the list lives. */
+  iterator end() noexcept { return iterator(this); }
   /** @brief The first data node, to read. */
-  const_iterator begin() const noexcept { return {first_node(), head_}; }
+  const_iterator begin() const noexcept { return at(first_node()); }
   /** @brief Past the last data node, to read. */
-  const_iterator end() const noexcept { return {nullptr, head_}; }
+  const_iterator end() const noexcept { return const_iterator(this); }
   /** @brief The first data node, to read. */
   const_iterator cbegin() const noexcept { return begin(); }
   /** @brief Past the last data node, to read. */
@@ -504,7 +659,7 @@ public:
   /**
    * @brief The number of data nodes: the last node's position.
    * @par Cost
-   * O(1) while the object's hint holds, O(n) at worst.
+   * O(1) (see the top of this header for C calls made through head()).
    */
   size_type size() const noexcept {
     return head_ != nullptr ? static_cast<size_type>(find_last()->position) : 0;
@@ -515,13 +670,10 @@ public:
   /** @brief The first item, read; the list must not be empty. O(1). */
   const_reference front() const noexcept { return *begin(); }
 
-  /** @brief The last item; the list must not be empty. O(1) while the
-   * object's hint holds, O(n) at worst. */
-  reference back() noexcept { return *iterator(hint_last(), head_); }
+  /** @brief The last item; the list must not be empty. O(1), as size(). */
+  reference back() noexcept { return hint_last()->item; }
   /** @brief The last item, read; as back(). */
-  const_reference back() const noexcept {
-    return *const_iterator(find_last(), head_);
-  }
+  const_reference back() const noexcept { return find_last()->item; }
 
   /**
    * @brief The first data node holding the pointer item (identity, as in
@@ -532,11 +684,11 @@ public:
    * O(n).
    */
   iterator find(const char* item) noexcept {
-    return {head_ != nullptr ? list_find_item(head_, item) : nullptr, head_};
+    return at(head_ != nullptr ? list_find_item(head_, item) : nullptr);
   }
   /** @brief find(), to read. @param item The item pointer sought. */
   const_iterator find(const char* item) const noexcept {
-    return {head_ != nullptr ? list_find_item(head_, item) : nullptr, head_};
+    return at(head_ != nullptr ? list_find_item(head_, item) : nullptr);
   }
 
   /**
@@ -559,11 +711,11 @@ public:
    * O(position).
    */
   iterator seek(int32_t position) noexcept {
-    return {data_node_at(position), head_};
+    return at(data_node_at(position));
   }
   /** @brief seek(), to read. @param position The position wanted, 1..n. */
   const_iterator seek(int32_t position) const noexcept {
-    return {data_node_at(position), head_};
+    return at(data_node_at(position));
   }
 
   /**
@@ -595,14 +747,14 @@ public:
    * @param item The caller's text, held by pointer.
    * @return The new node's iterator.
    * @par Cost
-   * O(1) while the object's hint holds, O(n) at worst; one allocation.
+   * O(1), one allocation.
    */
   iterator push_back(char* item) {
     if (head_ == nullptr) make_head("push_back");
     list_node* fresh = list_append(hint_last(), item);
     if (fresh == nullptr) detail::out_of_memory("push_back");
     last_ = fresh;
-    return {fresh, head_};
+    return iterator(fresh);
   }
 
   /**
@@ -627,7 +779,7 @@ public:
     if (where.node_ == nullptr) return push_back(item);
     list_node* fresh = list_insert_before(where.node_, item);
     if (fresh == nullptr) detail::out_of_memory("insert");
-    return {fresh, head_};
+    return iterator(fresh);
   }
 
   /**
@@ -645,10 +797,10 @@ public:
                 typename std::iterator_traits<InputIt>::reference, char*>>>
   iterator insert(const_iterator where, InputIt first, InputIt last) {
     list items(first, last);
-    if (items.empty()) return {where.node_, head_};
+    if (items.empty()) return at(where.node_);
     list_node* front = items.head_->next_node;
     splice(where, items);
-    return {front, head_};
+    return iterator(front);
   }
 
   /**
@@ -666,7 +818,7 @@ public:
     if (target == nullptr) detail::no_such_position("insert_at");
     list_node* fresh = list_insert_before(target, item);
     if (fresh == nullptr) detail::out_of_memory("insert_at");
-    return {fresh, head_};
+    return iterator(fresh);
   }
 
   /**
@@ -689,7 +841,7 @@ public:
                            : list_insert_sorted_with_data(
                                  head_, item, carried.insert_call, &carried);
     carried.rethrow();
-    if (fresh != nullptr) return {fresh, head_};
+    if (fresh != nullptr) return iterator(fresh);
     if (carried.placed) detail::out_of_memory("insert_sorted");
     return push_back(item);
   }
@@ -701,6 +853,14 @@ public:
   iterator insert_sorted(char* item) {
     return insert_sorted(item, detail::compare_bytes);
   }
+  /** @} */
+
+  /** @name Moving nodes between lists and within one
+   * Nothing is allocated, but for the head of a moved-from list that nodes
+   * move into (std::bad_alloc when that fails, with nothing moved). Every
+   * iterator to a moved node stays valid and now walks the list that holds
+   * it. */
+  /** @{ */
 
   /**
    * @brief Moves every node of other, in order, before where; other is left
@@ -708,16 +868,12 @@ public:
    * @param where Where the nodes go, in this list.
    * @param other The list they come from.
    * @par Cost
-   * O(m + n - position) for m nodes moved, renumbering once; allocates
-   * nothing and cannot fail.
+   * O(m + n - position) for m nodes moved, renumbering once.
    */
-  void splice(const_iterator where, list& other) noexcept {
-    if (other.head_ == nullptr || other.empty()) return;
-    if (head_ == nullptr) { /* moved from: take other's head and all */
-      swap(other);
-      return;
-    }
-    list_node* moved_last = other.find_last();
+  void splice(const_iterator where, list& other) {
+    if (other.empty()) return;
+    if (head_ == nullptr) make_head("splice");
+    list_node* moved_last = other.hint_last();
     list_node* after =
         where.node_ != nullptr ? where.node_->prev_node : hint_last();
     list_splice(after, other.head_);
@@ -726,9 +882,110 @@ public:
   }
   /** @brief splice() from a temporary.
    * @param where Where the nodes go. @param other The list they come from. */
-  void splice(const_iterator where, list&& other) noexcept {
-    splice(where, other);
+  void splice(const_iterator where, list&& other) { splice(where, other); }
+
+  /**
+   * @brief Moves the node it stands on, of other or of this list, before
+   * where. Moving a cache's entry to the front is splice(begin(), *this,
+   * it).
+   * @param where Where the node goes, in this list; it itself, or the node
+   * after it, changes nothing.
+   * @param other The list holding the node: this list or another.
+   * @param it The node, not end().
+   * @par Cost
+   * Within this list O(distance between the old place and the new), the
+   * span renumbered; from another list O(n + m).
+   */
+  void splice(const_iterator where, list& other, const_iterator it) {
+    list_node* node = it.node_;
+    if (where.node_ == node) return;
+    if (head_ == nullptr) make_head("splice");
+    list_node* after =
+        where.node_ != nullptr ? where.node_->prev_node : hint_last();
+    if (after == node) return; /* where is the node after it */
+    if (other.last_ == node) other.last_ = node->prev_node;
+    list_move(after, node);
+    if (where.node_ == nullptr) last_ = node;
   }
+  /** @brief splice() of one node from a temporary.
+   * @param where Where the node goes. @param other The list holding it.
+   * @param it The node. */
+  void splice(const_iterator where, list&& other, const_iterator it) {
+    splice(where, other, it);
+  }
+
+  /**
+   * @brief Moves the nodes first up to, not including, last, of other or
+   * of this list, in order, before where.
+   * @param where Where the nodes go, in this list; not inside the run when
+   * other is this list (first itself, or last, changes nothing).
+   * @param other The list holding the nodes: this list or another.
+   * @param first The first node to move.
+   * @param last The first node after them, or other's end().
+   * @par Cost
+   * Within this list O(k + distance between the old place and the new) for
+   * k nodes moved; from another list O(n + m).
+   */
+  void splice(const_iterator where, list& other, const_iterator first,
+              const_iterator last) {
+    if (first == last) return;
+    list_node* run_first = first.node_;
+    list_node* run_last =
+        last.node_ != nullptr ? last.node_->prev_node : other.hint_last();
+    if (head_ == nullptr) make_head("splice");
+    list_node* after =
+        where.node_ != nullptr ? where.node_->prev_node : hint_last();
+    if (after == run_last || after == run_first->prev_node) return;
+    /* other's hint, if it stands in the run, stays in other: the run's
+     * numbers tell, since both are of other's list. */
+    const int32_t hint = other.last_->position;
+    if (hint >= run_first->position && hint <= run_last->position)
+      other.last_ = run_first->prev_node;
+    list_move_range(after, run_first, run_last);
+    if (where.node_ == nullptr) last_ = run_last;
+  }
+  /** @brief splice() of a run from a temporary.
+   * @param where Where the nodes go. @param other The list holding them.
+   * @param first The first node to move. @param last The first after them. */
+  void splice(const_iterator where, list&& other, const_iterator first,
+              const_iterator last) {
+    splice(where, other, first, last);
+  }
+
+  /**
+   * @brief Merges other, sorted as compare sees it, into this list, sorted
+   * too, so that this list is sorted and holds both; stable, a tie taking
+   * this list's node first, as std::list::merge does. other is left empty;
+   * merging a list into itself does nothing.
+   * @param other The list to take the nodes of.
+   * @param compare The forms sort() takes. Whatever it throws reaches the
+   * caller, with every node of both lists in this one, linked and numbered,
+   * in an unspecified order, and other empty.
+   * @par Cost
+   * O(n + m), with at most n + m - 1 comparisons for other's m nodes.
+   */
+  template <class Compare> void merge(list& other, Compare&& compare) {
+    if (&other == this || other.empty()) return;
+    if (head_ == nullptr) make_head("merge");
+    detail::carried_compare<std::remove_reference_t<Compare>> carried{compare};
+    list_node* mine = hint_last();
+    list_node* theirs = other.hint_last();
+    list_merge_with_data(head_, other.head_, carried.sort_call, &carried);
+    last_ = mine->next_node == nullptr ? mine : theirs;
+    other.last_ = other.head_;
+    carried.rethrow();
+  }
+  /** @brief merge() from a temporary.
+   * @param other The list to take the nodes of. @param compare As above. */
+  template <class Compare> void merge(list&& other, Compare&& compare) {
+    merge(other, std::forward<Compare>(compare));
+  }
+  /** @brief merge() of texts compared byte-wise, as sort() orders them.
+   * @param other The list to take the nodes of. */
+  void merge(list& other) { merge(other, detail::compare_bytes); }
+  /** @brief merge() of texts compared byte-wise, from a temporary.
+   * @param other The list to take the nodes of. */
+  void merge(list&& other) { merge(other, detail::compare_bytes); }
   /** @} */
 
   /** @name Removing
@@ -751,7 +1008,7 @@ public:
     list_node* next = node->next_node;
     if (node == last_) last_ = node->prev_node;
     list_remove(node);
-    return {next, head_};
+    return at(next);
   }
 
   /**
@@ -769,7 +1026,7 @@ public:
       last_ = last.node_ != nullptr ? last.node_ : first.node_->prev_node;
       list_remove_range(first.node_, last.node_);
     }
-    return {last.node_, head_};
+    return at(last.node_);
   }
 
   /**
@@ -789,93 +1046,63 @@ public:
   /**
    * @brief Removes the last node; the list must not be empty.
    * @par Cost
-   * O(1) while the object's hint holds.
+   * O(1).
    */
-  void pop_back() noexcept { erase(const_iterator(hint_last(), head_)); }
+  void pop_back() noexcept { erase(const_iterator(hint_last())); }
 
   /**
-   * @brief Removes every node whose item pred accepts, in one walk, with
-   * one renumbering.
+   * @brief Removes every node whose item pred accepts, in one walk of the
+   * C library's list_remove_if, with one renumbering.
    * @param pred Called once for each item, in order; what it throws reaches
-   * the caller, with the nodes it accepted before removed and the list
-   * whole.
+   * the caller, with exactly the nodes it accepted before removed and the
+   * list whole.
    * @return How many nodes went.
    * @par Cost
    * O(n), with n calls of pred.
    */
   template <class Predicate> size_type remove_if(Predicate pred) {
-    if (head_ == nullptr) return 0;
-    /* The accepted nodes are gathered, in order, where the first of them
-     * stood, the others following them, so that one removal of that run
-     * renumbers the list once. */
-    list_node* before = head_;
-    while (before->next_node != nullptr && !accepts(pred, before->next_node))
-      before = before->next_node;
-    list_node* run = before->next_node;
-    if (run == nullptr) return 0;
-    struct Gather {
-      list_node* before;
-      list_node* run_last;
-      list_node* kept_first = nullptr;
-      list_node* kept_last = nullptr;
-      list_node* rest; /* the first node not yet asked about */
-      size_type count = 1;
-
-      void take(list_node* node) {
-        run_last->next_node = node;
-        node->prev_node = run_last;
-        run_last = node;
-        ++count;
-      }
-      void keep(list_node* node) {
-        if (kept_last == nullptr) {
-          kept_first = node;
-        } else {
-          kept_last->next_node = node;
-          node->prev_node = kept_last;
-        }
-        kept_last = node;
-      }
-      /* The run, then the kept nodes, then those not asked about. */
-      list_node* finish() {
-        list_node* after_run = kept_first != nullptr ? kept_first : rest;
-        run_last->next_node = after_run;
-        if (after_run != nullptr) after_run->prev_node = run_last;
-        if (kept_last != nullptr) {
-          kept_last->next_node = rest;
-          if (rest != nullptr) rest->prev_node = kept_last;
-        }
-        return after_run;
-      }
-    } gather{before, run, nullptr, nullptr, run->next_node};
-    const auto remove_run = [&] {
-      list_node* after_run = gather.finish();
-      last_ = after_run != nullptr ? after_run : before;
-      list_remove_range(run, after_run);
-    };
-#if LINKED_LIST_HPP_EXCEPTIONS
-    try {
-#endif
-      while (gather.rest != nullptr) {
-        list_node* node = gather.rest;
-        const bool accepted = accepts(pred, node);
-        gather.rest = node->next_node;
-        if (accepted) {
-          gather.take(node);
-        } else {
-          gather.keep(node);
-        }
-      }
-#if LINKED_LIST_HPP_EXCEPTIONS
-    } catch (...) {
-      remove_run();
-      throw;
-    }
-#endif
-    remove_run();
-    return gather.count;
+    return remove_picked([&pred](char* const& item) -> bool {
+      return static_cast<bool>(pred(item));
+    });
   }
 
+  /**
+   * @brief Removes every node holding the pointer item (identity, as find
+   * compares), in one walk.
+   * @param item The item pointer.
+   * @return How many nodes went.
+   * @par Cost
+   * O(n).
+   */
+  size_type remove(const char* item) noexcept {
+    return remove_picked(
+        [item](char* const& held) noexcept { return held == item; });
+  }
+
+  /**
+   * @brief Removes every node but the first of each run of neighbours that
+   * repeat each other, in one walk: with no predicate, neighbours holding
+   * the same text byte by byte, so that sort() then unique() leaves
+   * distinct texts.
+   * @return How many nodes went.
+   * @par Cost
+   * O(n), with n - 1 comparisons.
+   */
+  size_type unique() noexcept { return unique(detail::same_bytes); }
+
+  /**
+   * @brief unique() with the caller's test of two items: same(kept,
+   * next) true removes next, the node after the last one kept.
+   * @param same Called once for each node after the first; what it throws
+   * reaches the caller, with exactly the nodes it accepted before removed
+   * and the list whole.
+   * @return How many nodes went.
+   * @par Cost
+   * O(n), with n - 1 calls of same.
+   */
+  template <class Same> size_type unique(Same&& same) {
+    return remove_picked(detail::repeats<std::remove_reference_t<Same>>{same});
+  }
   /** @} */
 
   /** @name Reordering
@@ -890,21 +1117,24 @@ public:
    * The same merges and comparisons as list_sort.
    * @param compare A "less" (true: the left item goes first), a signed
    * three-way result or a C++20 ordering; any other form does not compile.
-   * It must not change the list. Whatever it throws reaches the caller,
-   * with the list whole but in an unspecified order.
+   * It must not use the list. Whatever it throws reaches the caller, with
+   * the list whole but in an unspecified order.
    * @par Cost
-   * O(n log n) comparisons.
+   * O(n log n) comparisons, and a walk to the new last node.
    */
   template <class Compare> void sort(Compare&& compare) {
     if (head_ == nullptr) return;
     detail::carried_compare<std::remove_reference_t<Compare>> carried{compare};
     list_sort_with_data(head_, carried.sort_call, &carried);
+    last_ = list_last(head_);
     carried.rethrow();
   }
   /** @brief sort() for texts compared byte-wise, as strcmp does (not by
    * address, as operator< on char* would). */
   void sort() noexcept {
-    if (head_ != nullptr) list_sort(head_, detail::compare_bytes);
+    if (head_ == nullptr) return;
+    list_sort(head_, detail::compare_bytes);
+    last_ = list_last(head_);
   }
 
   /**
@@ -947,10 +1177,20 @@ public:
   /** @} */
 
 private:
+  template <bool> friend class detail::basic_iterator;
+
   explicit list(std::nullptr_t) noexcept {}
 
   list_node* first_node() const noexcept {
     return head_ != nullptr ? head_->next_node : nullptr;
+  }
+
+  /* The iterator of node, or end() for NULL. */
+  iterator at(list_node* node) noexcept {
+    return node != nullptr ? iterator(node) : end();
+  }
+  const_iterator at(list_node* node) const noexcept {
+    return node != nullptr ? const_iterator(node) : end();
   }
 
   /* A head for a list without one: a new or a moved-from list. */
@@ -961,8 +1201,10 @@ private:
   }
 
   /* The last node of the chain (the head of an empty list; NULL without a
-   * head), found forward from the hint, which every change the object makes
-   * keeps on a node of the list. Finding it changes nothing. */
+   * head), found forward from the hint. Every member keeps the hint on the
+   * last node, so that this costs O(1); C calls through head() may leave
+   * it on an earlier node of the list, never off it, and then the walk
+   * forward finds the last. Finding it changes nothing. */
   list_node* find_last() const noexcept {
     return head_ != nullptr ? list_last(last_ != nullptr ? last_ : head_)
                             : nullptr;
@@ -976,16 +1218,50 @@ private:
                                              : nullptr;
   }
 
-  template <class Predicate>
-  static bool accepts(Predicate& pred, list_node* node) {
-    char* const& item = node->item;
-    const bool accepted = pred(item);
-    return accepted;
+  /* Makes fresh's nodes this list's, in place of its own, keeping this
+   * list's head: the end of assign and copy assignment, once every new node
+   * has been had. */
+  void take_nodes_of(list&& fresh) noexcept {
+    if (head_ == nullptr) {
+      swap(fresh);
+      return;
+    }
+    clear();
+    splice(cend(), fresh);
+  }
+
+  /* Removes, through list_remove_if, every node ask picks; see
+   * carried_predicate for what an exception leaves. */
+  template <class Ask> size_type remove_picked(Ask ask) {
+    if (head_ == nullptr) return 0;
+    hint_last();
+    detail::carried_predicate<Ask> carried{std::move(ask)};
+    const int32_t removed = list_remove_if(head_, carried.call, &carried);
+    /* The last node was asked about last. */
+    if (carried.last_went) last_ = list_last(head_);
+    carried.rethrow();
+    return static_cast<size_type>(removed);
   }
 
   list_node* head_ = nullptr;
   list_node* last_ = nullptr; /* a node of the list, or NULL */
 };
+
+/** @cond INTERNAL */
+template <bool Const>
+detail::basic_iterator<Const>&
+detail::basic_iterator<Const>::operator--() noexcept {
+  if (node_ != nullptr) {
+    node_ = node_->prev_node;
+  } else if (owner_ != nullptr) {
+    node_ = owner_->find_last();
+  } else {
+    node_ = list_last(passed_);
+  }
+  owner_ = nullptr;
+  return *this;
+}
+/** @endcond */
 
 /** @brief Exchanges the two lists, as list::swap does.
  * @param a One list. @param b The other. */
@@ -1001,6 +1277,17 @@ inline void swap(list& a, list& b) noexcept { a.swap(b); }
 template <class Predicate>
 list::size_type erase_if(list& items, Predicate pred) {
   return items.remove_if(std::move(pred));
+}
+
+/**
+ * @brief Removes every node holding the pointer item: list::remove, under
+ * the name the standard library gives it.
+ * @param items The list.
+ * @param item The item pointer.
+ * @return How many nodes went.
+ */
+inline list::size_type erase(list& items, const char* item) noexcept {
+  return items.remove(item);
 }
 
 } // namespace linked_list
