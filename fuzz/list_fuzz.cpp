@@ -54,6 +54,37 @@ list_node* node_at(list_node* head, size_t index) {
   return head;
 }
 
+/* The comparisons again, carrying their plain form as data. */
+int32_t with_data(const char* left, const char* right, void* data) {
+  return (*static_cast<list_compare_fn*>(data))(left, right);
+}
+
+/* Picks the items whose first byte is the data's. */
+int32_t same_first_byte(const char* item, void* data) {
+  return item[0] == *static_cast<const char*>(data);
+}
+
+/* A list of up to three items, built with the allocator starved as it may
+ * be, sorted by compare when asked, and its items. */
+list_node* other_list(FuzzedDataProvider& in, std::vector<char*>& items,
+                      list_compare_fn compare, bool sorted) {
+  alloc_fault_fail_at(0);
+  list_node* other = list_create();
+  if (other == nullptr) return nullptr;
+  list_node* last = other;
+  const size_t count = in.ConsumeIntegralInRange<size_t>(0, 3);
+  for (size_t i = 0; i < count && last != nullptr; ++i) {
+    char* text = pool[in.ConsumeIntegralInRange<size_t>(0, in_list_items - 1)];
+    if ((last = list_append(last, text)) != nullptr) items.push_back(text);
+  }
+  if (sorted) {
+    list_sort(other, compare);
+    std::stable_sort(items.begin(), items.end(),
+                     [&](char* a, char* b) { return compare(a, b) < 0; });
+  }
+  return other;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -77,7 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool starve = in.ConsumeIntegralInRange<int>(0, 7) == 0;
     alloc_fault_fail_at(starve ? 1 : 0);
 
-    switch (in.ConsumeIntegralInRange<int>(0, 12)) {
+    switch (in.ConsumeIntegralInRange<int>(0, 16)) {
     case 0: {
       list_node* node = list_append(list_last(from), item);
       require((node == nullptr) == starve, "append");
@@ -168,19 +199,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     case 12: {
-      /* Another list of up to three items, built with the allocator
-       * starved as it may be, moved in after a node. */
-      alloc_fault_fail_at(0);
-      list_node* other = list_create();
-      if (other == nullptr) break;
+      /* Another list moved in after a node. */
       std::vector<char*> moved;
-      list_node* last = other;
-      const size_t count = in.ConsumeIntegralInRange<size_t>(0, 3);
-      for (size_t i = 0; i < count && last != nullptr; ++i) {
-        char* text =
-            pool[in.ConsumeIntegralInRange<size_t>(0, in_list_items - 1)];
-        if ((last = list_append(last, text)) != nullptr) moved.push_back(text);
-      }
+      list_node* other = other_list(in, moved, compare, false);
+      if (other == nullptr) break;
       list_node* given =
           node_at(other, in.ConsumeIntegralInRange<size_t>(0, moved.size()));
       const size_t index = static_cast<size_t>(from->position);
@@ -190,6 +212,90 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       require(other->next_node == nullptr, "splice empties the other list");
       list_destroy(other);
       model.insert(model.begin() + index, moved.begin(), moved.end());
+      break;
+    }
+    case 13: {
+      /* A run of the list moved to follow a node outside it. */
+      if (n == 0) break;
+      const size_t first = in.ConsumeIntegralInRange<size_t>(1, n);
+      const size_t last = in.ConsumeIntegralInRange<size_t>(first, n);
+      size_t after =
+          in.ConsumeIntegralInRange<size_t>(0, n - (last - first) - 1);
+      if (after >= first) after += last - first + 1; /* skip the run */
+      list_node* f = node_at(head, first);
+      list_node* moved =
+          first == last && in.ConsumeBool()
+              ? list_move(node_at(head, after), f)
+              : list_move_range(node_at(head, after), f, node_at(head, last));
+      require(moved == f, "move returns the first node moved");
+      std::vector<char*> run(model.begin() + first - 1, model.begin() + last);
+      model.erase(model.begin() + first - 1, model.begin() + last);
+      const size_t at = after < first ? after : after - run.size();
+      model.insert(model.begin() + at, run.begin(), run.end());
+      break;
+    }
+    case 14: {
+      /* Nodes of another list, a node or a run, moved in after a node. */
+      std::vector<char*> theirs;
+      list_node* other = other_list(in, theirs, compare, false);
+      if (other == nullptr || theirs.empty()) {
+        list_destroy(other);
+        break;
+      }
+      const size_t first = in.ConsumeIntegralInRange<size_t>(1, theirs.size());
+      const size_t last =
+          in.ConsumeIntegralInRange<size_t>(first, theirs.size());
+      const size_t index = static_cast<size_t>(from->position);
+      list_move_range(from, node_at(other, first), node_at(other, last));
+      model.insert(model.begin() + index, theirs.begin() + first - 1,
+                   theirs.begin() + last);
+      theirs.erase(theirs.begin() + first - 1, theirs.begin() + last);
+      ::testing::AssertionResult kept = list_holds(
+          other, std::vector<const char*>(theirs.begin(), theirs.end()));
+      require(static_cast<bool>(kept), "move leaves the other list whole");
+      list_destroy(other);
+      break;
+    }
+    case 15: {
+      /* Another list, sorted, merged into the list, sorted or not. */
+      std::vector<char*> theirs;
+      list_node* other = other_list(in, theirs, compare, true);
+      if (other == nullptr) break;
+      list_compare_fn chosen = compare;
+      require(list_merge_with_data(from, other, with_data, &chosen) == head,
+              "merge returns the head");
+      require(other->next_node == nullptr, "merge empties the other list");
+      list_destroy(other);
+      std::vector<char*> merged;
+      size_t a = 0, b = 0;
+      while (a < model.size() && b < theirs.size())
+        merged.push_back(compare(model[a], theirs[b]) <= 0 ? model[a++]
+                                                           : theirs[b++]);
+      merged.insert(merged.end(), model.begin() + a, model.end());
+      merged.insert(merged.end(), theirs.begin() + b, theirs.end());
+      model = merged;
+      break;
+    }
+    case 16: {
+      /* Removal by predicate, and the search by key, on one first byte. */
+      char wanted = pool[in.ConsumeIntegralInRange<size_t>(
+          0, sizeof pool / sizeof pool[0] - 1)][0];
+      const char key[2] = {wanted, 0};
+      list_compare_fn chosen = by_first_byte;
+      auto match = std::find_if(model.begin(), model.end(),
+                                [&](char* m) { return m[0] == wanted; });
+      require(list_find_matching(from, key, with_data, &chosen) ==
+                  (match == model.end()
+                       ? nullptr
+                       : node_at(head, static_cast<size_t>(match -
+                                                           model.begin() + 1))),
+              "find matching");
+      const auto gone = std::remove_if(model.begin(), model.end(),
+                                       [&](char* m) { return m[0] == wanted; });
+      const auto count = static_cast<int32_t>(model.end() - gone);
+      model.erase(gone, model.end());
+      require(list_remove_if(from, same_first_byte, &wanted) == count,
+              "remove_if counts what it removed");
       break;
     }
     case 9: {

@@ -126,12 +126,12 @@ static inline list_node* lnkl_seek(const list_node* node, int32_t position,
  * positions are whole again whenever start already holds the right one and
  * the nodes after stop already do. O(nodes from start to stop). */
 static inline void lnkl_renumber(list_node* start, int32_t position,
-                                 const list_node* stop,
-                                 const char* operation) {
-  for (list_node* node = start; node != nullptr; node = node->next_node) {
+                                 const list_node* stop, const char* operation) {
+  list_node* node = start;
+  while (node != nullptr) {
     LNKL_REQUIRE_NEXT_LINKED(node, operation);
     node->position = position++;
-    if (node == stop) break;
+    node = node != stop ? node->next_node : nullptr;
   }
   (void)operation;
 }

@@ -227,6 +227,7 @@ TEST_F(CxxListIterators, StayValidAndBelongToTheListThatHoldsTheirNode) {
     if (row.before) row.before(l);
     const std::vector<Taken> taken = row.take(l);
     std::vector<const char*> held;
+    held.reserve(taken.size());
     for (const Taken& t : taken)
       held.push_back(t.it.node() != nullptr ? *t.it : nullptr);
     row.operation(l);

@@ -172,6 +172,7 @@ TEST_F(CxxList, MergesStablyWithTheFormsSortTakes) {
   {
     list l;
     list taken = std::move(l);
+    // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
     l.merge(list{a, c});
     EXPECT_TRUE(list_holds(l.head(), {a, c}));
     l.merge(l);
@@ -224,7 +225,7 @@ TEST_F(CxxList, CopiesHoldTheSameItemsInNewNodes) {
     EXPECT_EQ(alloc_fault_live(), live);
     EXPECT_TRUE(list_holds(before.head(), was));
     alloc_fault_fail_at(fail);
-    EXPECT_THROW(list failed(l), std::bad_alloc);
+    EXPECT_THROW(list{l}.push_back(text("z")), std::bad_alloc);
     EXPECT_EQ(alloc_fault_live(), live);
   }
 }
@@ -243,6 +244,7 @@ TEST_F(CxxList, AssignReplacesTheItemsFromAnyRange) {
   l.assign(view.begin(), view.end());
   EXPECT_TRUE(list_holds(l.head(), {items[1], items[2]}));
   list moved = std::move(l);
+  // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
   l.assign({x});
   EXPECT_TRUE(list_holds(l.head(), {x}));
 }
