@@ -28,7 +28,9 @@ bool lnkl_tty_hung_up(int fd) {
   pollfd state{fd, POLLIN, 0};
   int ready;
   do ready = poll(&state, 1, 0);
-  while (ready < 0 && errno == EINTR);
+  /* A poll that does not wait fails with EINTR only if a signal lands in
+   * the instant it runs, which no test can arrange. */
+  while (ready < 0 && errno == EINTR); // GCOVR_EXCL_BR_LINE: untestable EINTR
   return ready > 0 && (state.revents & (POLLHUP | POLLERR)) != 0;
 }
 
