@@ -10,7 +10,7 @@ list_node* list_append(list_node* last, char* item) {
   /* Appending after a node that has a successor would cut the rest of the
    * list off, and leak it. */
   LNKL_REQUIRE(last->next_node == nullptr, last, "list_append", LNKL_NOT_LAST);
-  LNKL_REQUIRE_LINKED(last, "list_append");
+  LNKL_REQUIRE_PREV_LINKED(last, "list_append");
   list_node* node = lnkl_node_alloc();
   if (node == nullptr) return nullptr;
   node->prev_node = last;
@@ -63,7 +63,7 @@ list_node* insert_sorted(list_node* node, char* item, const Compare& compare,
    * node equal to it; with no node sorting after it, nothing is inserted. */
   for (list_node* n = lnkl_head(node, operation)->next_node; n != nullptr;
        n = n->next_node) {
-    LNKL_REQUIRE(n->prev_node->next_node == n, n, operation, LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_PREDECESSOR_LINKED(n, operation);
     if (compare(item, n->item) < 0) return insert_before(n, item, operation);
   }
   return nullptr;

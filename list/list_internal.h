@@ -54,6 +54,12 @@ void lnkl_node_free(list_node* node);
 #define LNKL_MOVE_HEAD "the head cannot be moved"
 #define LNKL_INSIDE_RUN "after lies inside the run it is to follow"
 
+/* The node before node, if any, links forward to it. */
+#define LNKL_REQUIRE_PREV_LINKED(node, operation)                              \
+  LNKL_REQUIRE((node)->prev_node == nullptr ||                                 \
+                   (node)->prev_node->next_node == (node),                     \
+               node, operation, LNKL_BROKEN_LINK)
+
 /* The node after node, if any, links back to it: the check a forward walk
  * makes at each step. */
 #define LNKL_REQUIRE_NEXT_LINKED(node, operation)                              \
@@ -63,11 +69,17 @@ void lnkl_node_free(list_node* node);
 
 /* Both neighbours of node link back to it. */
 #define LNKL_REQUIRE_LINKED(node, operation)                                   \
-  LNKL_REQUIRE(((node)->prev_node == nullptr ||                                \
-                (node)->prev_node->next_node == (node)) &&                     \
-                   ((node)->next_node == nullptr ||                            \
-                    (node)->next_node->prev_node == (node)),                   \
-               node, operation, LNKL_BROKEN_LINK)
+  (LNKL_REQUIRE_PREV_LINKED(node, operation),                                  \
+   LNKL_REQUIRE_NEXT_LINKED(node, operation))
+
+/* Where the walk already knows that node has a successor, or a
+ * predecessor: that neighbour links back to node. */
+#define LNKL_REQUIRE_SUCCESSOR_LINKED(node, operation)                         \
+  LNKL_REQUIRE((node)->next_node->prev_node == (node), node, operation,        \
+               LNKL_BROKEN_LINK)
+#define LNKL_REQUIRE_PREDECESSOR_LINKED(node, operation)                       \
+  LNKL_REQUIRE((node)->prev_node->next_node == (node), node, operation,        \
+               LNKL_BROKEN_LINK)
 
 /* The two forms of comparison, as the sorted insert and the sort call
  * them: both are templates over the form, so that each form's calls stay
@@ -96,8 +108,7 @@ static inline list_node* lnkl_head(const list_node* node,
                                    const char* operation) {
   LNKL_REQUIRE(node != nullptr, node, operation, LNKL_NOT_NULL);
   while (node->prev_node != nullptr) {
-    LNKL_REQUIRE(node->prev_node->next_node == node, node, operation,
-                 LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_PREDECESSOR_LINKED(node, operation);
     node = node->prev_node;
   }
   (void)operation;

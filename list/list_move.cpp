@@ -41,7 +41,7 @@ list_node* list_splice(list_node* after, list_node* other) {
   list_node* last = first;
   while (last->next_node != nullptr) {
     LNKL_REQUIRE(last != after, after, "list_splice", LNKL_SAME_LIST);
-    LNKL_REQUIRE_NEXT_LINKED(last, "list_splice");
+    LNKL_REQUIRE_SUCCESSOR_LINKED(last, "list_splice");
     last = last->next_node;
   }
   LNKL_REQUIRE(last != after, after, "list_splice", LNKL_SAME_LIST);
@@ -68,7 +68,7 @@ static bool one_list(const list_node* a, const list_node* b,
     b = swap;
   }
   for (int32_t steps = a->position - b->position; steps > 0; --steps) {
-    LNKL_REQUIRE(a->prev_node->next_node == a, a, operation, LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_PREDECESSOR_LINKED(a, operation);
     a = a->prev_node;
   }
   (void)operation;
@@ -83,7 +83,8 @@ static list_node* move_run(list_node* after, list_node* first, list_node* last,
   LNKL_REQUIRE(last != nullptr, last, operation, LNKL_NOT_NULL);
   LNKL_REQUIRE(first->prev_node != nullptr, first, operation, LNKL_MOVE_HEAD);
   LNKL_REQUIRE_LINKED(after, operation);
-  LNKL_REQUIRE_LINKED(first, operation);
+  LNKL_REQUIRE_PREDECESSOR_LINKED(first, operation);
+  LNKL_REQUIRE_NEXT_LINKED(first, operation);
 #ifdef LINKED_LIST_CHECKED
   /* last must follow first in its list, and after must stand outside the
    * run: checked before a link changes, since the relinking trusts both. */

@@ -22,8 +22,7 @@ void list_destroy(list_node* node) {
   list_node* current = lnkl_head(node, "list_destroy");
   while (current != nullptr) {
     list_node* next = current->next_node;
-    LNKL_REQUIRE(next == nullptr || next->prev_node == current, current,
-                 "list_destroy", LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_NEXT_LINKED(current, "list_destroy");
     lnkl_node_free(current);
     current = next;
   }
@@ -61,7 +60,7 @@ list_node* list_first(const list_node* node) {
 list_node* list_last(const list_node* node) {
   LNKL_REQUIRE(node != nullptr, node, "list_last", LNKL_NOT_NULL);
   while (node->next_node != nullptr) {
-    LNKL_REQUIRE_NEXT_LINKED(node, "list_last");
+    LNKL_REQUIRE_SUCCESSOR_LINKED(node, "list_last");
     node = node->next_node;
   }
   return const_cast<list_node*>(node);
@@ -73,7 +72,7 @@ int32_t list_count(const list_node* node) {
   int32_t count = 0;
   for (const list_node* n = lnkl_head(node, "list_count"); n->next_node;
        n = n->next_node) {
-    LNKL_REQUIRE_NEXT_LINKED(n, "list_count");
+    LNKL_REQUIRE_SUCCESSOR_LINKED(n, "list_count");
     ++count;
   }
   return count;

@@ -10,7 +10,7 @@ static list_node* find(const list_node* node, const char* item,
                        const char* operation) {
   for (list_node* n = lnkl_head(node, operation)->next_node; n != nullptr;
        n = n->next_node) {
-    LNKL_REQUIRE(n->prev_node->next_node == n, n, operation, LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_PREDECESSOR_LINKED(n, operation);
     if (n->item == item) return n;
   }
   (void)operation;
@@ -32,8 +32,7 @@ list_node* list_find_matching(const list_node* node, const char* key,
   LNKL_REQUIRE(compare != nullptr, node, "list_find_matching", LNKL_NO_COMPARE);
   for (list_node* n = lnkl_head(node, "list_find_matching")->next_node;
        n != nullptr; n = n->next_node) {
-    LNKL_REQUIRE(n->prev_node->next_node == n, n, "list_find_matching",
-                 LNKL_BROKEN_LINK);
+    LNKL_REQUIRE_PREDECESSOR_LINKED(n, "list_find_matching");
     if (compare(n->item, key, data) == 0) return n;
   }
   return nullptr;

@@ -9,6 +9,7 @@
 
 #include <signal.h>
 #include <stdio.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -95,10 +96,13 @@ struct Case {
   std::function<void()> call;
 };
 
+/* A check that misses its rule may send the call into a loop along a
+ * broken chain: the child is given seconds, not CTest's minutes, and then
+ * dies of SIGALRM, which fails the case. */
 void expect_violations(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.operation << ": " << c.rule);
-    EXPECT_EXIT(c.call(), testing::KilledBySignal(SIGABRT),
+    EXPECT_EXIT((alarm(5), c.call()), testing::KilledBySignal(SIGABRT),
                 line(c.operation, c.rule, c.at));
   }
 }
@@ -258,9 +262,20 @@ TEST_F(Checked, EachBrokenLinkStops) {
          }},
         {"list_sort", broken, c, [&] { back(), list_sort(c, by_text); }},
 
-        /* Checked on arrival, before anything is allocated. */
+        /* Checked on arrival, before anything is allocated or moved: the
+         * link before the node, and the link after it. */
         {"list_insert_before", broken, b,
          [&] { into_b(), list_insert_before(b, item); }},
+        {"list_insert_before", broken, b,
+         [&] { back(), list_insert_before(b, item); }},
+        {"list_seek", broken, b, [&] { into_b(), list_seek(d, 1); }},
+        {"list_remove_range", broken, b,
+         [&] { back(), list_remove_range(b, d); }},
+        {"list_splice", broken, b, [&] { back(), list_splice(b, spare); }},
+        {"list_move", broken, b, [&] { into_b(), list_move(b, d); }},
+        {"list_move", broken, b, [&] { back(), list_move(b, d); }},
+        {"list_move", broken, b, [&] { into_b(), list_move(head, b); }},
+        {"list_move", broken, b, [&] { back(), list_move(head, b); }},
         {"list_append", broken, d, [&] { forward(), list_append(d, item); }},
         {"list_remove", broken, d, [&] { forward(), list_remove(d); }},
         {"list_remove_range", broken, b,
@@ -286,6 +301,31 @@ TEST_F(Checked, EachBrokenLinkStops) {
          [&] { back(), list_remove_if(head, picks_nothing, nullptr); }},
     });
   }
+}
+
+/* The list a node is moved from or merged from has its links checked too,
+ * as far as the call walks it: a back link that is wrong, and a chain that
+ * loops back on itself, which a walk that missed the check would follow for
+ * ever. */
+TEST_F(Checked, BrokenLinksInTheOtherListStop) {
+  list_node* other = list_of({text("0"), text("1")}); /* both sort first */
+  list_node* zero = other->next_node;
+  list_node* one = zero->next_node;
+  list_node high_decoy;
+  one->prev_node = decoy(high_decoy);
+  expect_violations({
+      {"list_splice", broken, zero, [&] { list_splice(head, other); }},
+      /* Found as zero, taken first, is placed. */
+      {"list_merge_with_data", broken, zero,
+       [&] { list_merge_with_data(head, other, by_text_with_data, nullptr); }},
+  });
+  one->prev_node = zero;
+  one->next_node = zero; /* the chain turns back */
+  expect_violations({
+      {"list_splice", broken, one, [&] { list_splice(head, other); }},
+  });
+  one->next_node = nullptr;
+  list_destroy(other);
 }
 
 /* Keeping the rules costs a caller nothing and changes no result. */

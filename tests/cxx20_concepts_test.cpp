@@ -55,6 +55,21 @@ bool sorts_by_orderings() {
   return l.position_of(date) == 4 && std::ranges::size(l) == 5;
 }
 
+/* Ties under <=>, by first letter: equivalent is equal, so the sort keeps
+ * b1 before b2 and a sorted insert of b2 goes after b1. */
+bool orderings_keep_ties_in_order() {
+  char a[] = "a", b1[] = "b1", b2[] = "b2";
+  const auto first_letter = [](const char* x, const char* y) {
+    return x[0] <=> y[0];
+  };
+  list l{b1, a, b2};
+  l.sort(first_letter);
+  list sorted{a, b1, b2};
+  list inserted{a, b1};
+  inserted.insert_sorted(b2, first_letter);
+  return l == sorted && inserted == sorted;
+}
+
 int main() {
   char pear[] = "pear", apple[] = "apple", fig[] = "fig";
   list l;
@@ -65,7 +80,7 @@ int main() {
   const bool sorted = std::ranges::is_sorted(
       l, [](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
   return found && last_first && sorted && std::ranges::distance(l) == 3 &&
-                 sorts_by_orderings()
+                 sorts_by_orderings() && orderings_keep_ties_in_order()
              ? 0
              : 1;
 }

@@ -69,12 +69,64 @@ TEST_F(CxxList, SplicesANodeOrARunFromAnotherListOrATemporary) {
   EXPECT_TRUE(list_holds(other.head(), {}));
 
   l.splice(l.begin(), list{x}); /* a temporary's nodes */
+  l.splice(l.end(), list{x, y});
   expected.insert(expected.begin(), x);
+  expected.push_back(x);
+  expected.push_back(y);
   EXPECT_TRUE(list_holds(l.head(), expected));
-  /* An empty run or list moves nothing, anywhere. */
+  /* An empty run or list moves nothing, anywhere; the next push_back still
+   * lands in this list, not in the one given. */
   l.splice(l.begin(), other);
+  l.splice(l.end(), other);
   l.splice(l.begin(), other, other.begin(), other.end());
   EXPECT_TRUE(list_holds(l.head(), expected));
+  l.push_back(y);
+  expected.push_back(y);
+  EXPECT_TRUE(list_holds(l.head(), expected));
+  EXPECT_TRUE(list_holds(other.head(), {}));
+}
+
+/* Into a moved-from list, which makes its head for them: a node, a run, a
+ * whole list. */
+TEST_F(CxxList, SplicesIntoAMovedFromList) {
+  for (int form = 0; form < 3; ++form) {
+    SCOPED_TRACE(form);
+    list l = filled();
+    list taken = std::move(l);
+    // NOLINTBEGIN(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    if (form == 0) l.splice(l.end(), taken, std::next(taken.begin()));
+    if (form == 1) l.splice(l.end(), taken, taken.begin(), taken.end());
+    if (form == 2) l.splice(l.begin(), taken);
+    // NOLINTEND(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+    EXPECT_TRUE(list_holds(
+        l.head(), form == 0 ? std::vector<const char*>{items[1]} : texts));
+    EXPECT_EQ(l.size() + taken.size(), 5u);
+  }
+}
+
+int32_t by_text_descending(const char* left, const char* right) {
+  return by_text(right, left);
+}
+
+/* After C calls through head() the other list's hint may stand anywhere in
+ * it; a run moved out takes the hint along only if it holds it, and the
+ * other list then finds its last node as before. */
+TEST_F(CxxList, ARunMovedOutOfAListSortedThroughTheCApiLeavesItWhole) {
+  for (int from : {1, 2, 3}) { /* before the hint, on it, after it */
+    SCOPED_TRACE(from);
+    list l{text("x")};
+    list other = filled(); /* C A E B D: its hint on D, the last */
+    list_sort(other.head(), by_text_descending); /* E D C B A: D second */
+    const auto first = std::next(other.begin(), from - 1);
+    l.splice(l.end(), other, first, std::next(first));
+    other.push_back(text("z"));
+    EXPECT_TRUE(list_holds(other.head(), order(other)));
+    EXPECT_EQ(other.size(), 5u);
+    EXPECT_EQ(*std::prev(other.end()), other.back());
+    EXPECT_STREQ(other.back(), "z");
+    EXPECT_TRUE(list_holds(l.head(), order(l)));
+    EXPECT_EQ(l.size(), 2u);
+  }
 }
 
 /* std::list's cases and the byte-wise default: runs of repeats at the front,
@@ -176,6 +228,11 @@ TEST_F(CxxList, MergesStablyWithTheFormsSortTakes) {
     l.merge(list{a, c});
     EXPECT_TRUE(list_holds(l.head(), {a, c}));
     l.merge(l);
+    list empty;
+    l.merge(empty, [](const char*, const char*) -> bool {
+      ADD_FAILURE() << "nothing to compare";
+      return false;
+    });
     EXPECT_TRUE(list_holds(l.head(), {a, c}));
   }
 }
@@ -236,6 +293,8 @@ TEST_F(CxxList, AssignReplacesTheItemsFromAnyRange) {
   l.assign({x, y});
   EXPECT_TRUE(list_holds(l.head(), {x, y}));
   std::list<char*> source(items.begin(), items.begin() + 3);
+  EXPECT_TRUE(list_holds(list(source.begin(), source.end()).head(),
+                         {items[0], items[1], items[2]}));
   l.assign(source.begin(), source.end()); /* not random access */
   EXPECT_TRUE(list_holds(l.head(), {items[0], items[1], items[2]}));
   l.assign(std::next(l.begin()), l.end()); /* its own nodes */

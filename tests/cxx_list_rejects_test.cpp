@@ -7,8 +7,10 @@
  */
 #include "linked_list.hpp"
 
-#include <compare>
 #include <string>
+#if __cplusplus >= 202002L
+#include <compare>
+#endif
 
 namespace {
 
@@ -25,7 +27,7 @@ struct Cheer {};
   l.sort([](const char*, const char*) { return std::string(); }); /* a class */
 #elif REJECTED == 5
   l.sort([](const char*, const char*) { return Cheer{}; }); /* another */
-#elif REJECTED == 6
+#elif REJECTED == 6 && __cplusplus >= 202002L
   /* A partial order: some items would be unordered. */
   l.sort([](const char*, const char*) { return std::partial_ordering::less; });
 #elif REJECTED == 7

@@ -106,6 +106,15 @@ TEST_F(CxxListSort, EveryFormOfComparisonSortsTheSameWay) {
         },
         b3);
   }
+  {
+    /* Neighbouring letters differ by exactly 1: a wide result of 1 must
+     * still say "after". */
+    SCOPED_TRACE("long three-way of exactly 1");
+    char *a = text("a"), *b1 = text("b1");
+    linked_list::list l{b1, a};
+    l.sort([](const char* x, const char* y) -> long { return x[0] - y[0]; });
+    EXPECT_TRUE(list_holds(l.head(), {a, b1}));
+  }
 }
 
 /* A "less" on whole texts, as std::less<std::string_view> is, orders them

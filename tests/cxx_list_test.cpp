@@ -90,6 +90,10 @@ TEST_F(CxxList, AMovedFromListIsAnEmptyListEveryMemberTakes) {
          EXPECT_EQ(l.seek(1), l.end());
          EXPECT_TRUE(l == list::adopt(list_create()));
          EXPECT_EQ(l.head(), nullptr);
+         const list& view = l;
+         EXPECT_EQ(view.find(x), view.end());
+         EXPECT_EQ(view.seek(1), view.end());
+         EXPECT_EQ(view.head(), nullptr);
        },
        {}},
       {"push_back",

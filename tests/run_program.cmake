@@ -3,7 +3,7 @@
 # standard output, its whole standard error and its exit status with what
 # is expected.
 #   cmake -DPROGRAM=<exe> -DINPUT=<file> -DEXPECTED=<file> [-DARGS=<args>]
-#         [-DEMULATOR=<cmd>] [-DFAIL_ALLOC=<n>]
+#         [-DEMULATOR=<cmd>] [-DFAIL_ALLOC=<n>] [-DFAIL_OUTPUT=1]
 #         [-DOUTPUT=<file> -DSTATUS=<n> -DERRORS=<text>] -P run_program.cmake
 # By default the output is read back and compared with EXPECTED, the status
 # must be 0 and standard error empty. With OUTPUT, the output goes to that
@@ -11,6 +11,9 @@
 # ends are read as LF, so one transcript serves the Windows build too.
 if(DEFINED FAIL_ALLOC)
   set(ENV{LINKED_LIST_FAIL_ALLOC} "${FAIL_ALLOC}")
+endif()
+if(DEFINED FAIL_OUTPUT)
+  set(ENV{LINKED_LIST_FAIL_OUTPUT} "${FAIL_OUTPUT}")
 endif()
 if(NOT DEFINED STATUS)
   set(STATUS 0)

@@ -15,6 +15,7 @@
 
 #include "linked_list.h"
 #include "notice_box.h"
+#include "ui_services.h"
 #include "ui_tty.h"
 
 namespace {
@@ -170,6 +171,40 @@ TEST(ScriptedTerminal, DrawsTheWholeBoxOnceAndClosesAsTheTerminalSays) {
     EXPECT_EQ(terminal.read_calls, c.reads);
     EXPECT_EQ(terminal.closes, 1);
     EXPECT_EQ(terminal.closed_fd, tty_fd);
+  }
+}
+
+/* The box is as wide as its widest part, whichever it is: a caption wider
+ * than the text, or the button wider than both, keeps the frame straight. */
+TEST(ScriptedTerminal, TheBoxFitsACaptionOrAButtonWiderThanTheText) {
+  const struct {
+    const char* caption;
+    const char* text;
+    const char* screen;
+  } boxes[] = {
+      {"A longer caption", "Hi",
+       "\r\n"
+       "+- A longer caption -+\r\n"
+       "|                    |\r\n"
+       "|  Hi                |\r\n"
+       "|                    |\r\n"
+       "|       [ OK ]       |\r\n"
+       "+--------------------+\r\n"},
+      {"V", "x",
+       "\r\n"
+       "+- V ------+\r\n"
+       "|          |\r\n"
+       "|  x       |\r\n"
+       "|          |\r\n"
+       "|  [ OK ]  |\r\n"
+       "+----------+\r\n"},
+  };
+  for (const auto& b : boxes) {
+    SCOPED_TRACE(b.caption);
+    terminal = Terminal();
+    terminal.script = present(Writes::whole, {key('\r')});
+    EXPECT_EQ(lnkl_message_box(nullptr, b.text, b.caption, 0), 1);
+    EXPECT_EQ(terminal.screen, b.screen);
   }
 }
 

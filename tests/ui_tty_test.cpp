@@ -2,12 +2,19 @@
 /*
  * The terminal notice's system calls as the platform gives them, on a real
  * pseudo-terminal: the one judgement they make, whether a read of nothing
- * means a hang-up or end of input.
+ * means a hang-up or end of input; and that they reach the controlling
+ * terminal, or report that there is none.
  */
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <pty.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <string>
 
 #include "ui_tty.h"
 
@@ -28,6 +35,48 @@ TEST(TerminalCalls, AHangUpIsToldApartFromEndOfInput) {
   close(master);
   EXPECT_TRUE(lnkl_tty_hung_up(slave));
   close(slave);
+}
+
+/* In a new session, with or without a controlling terminal: opening it
+ * fails without one, and with one reaches it, both ways, and closes. The
+ * child ends with exit, its status the number of the first step that went
+ * wrong. */
+int in_new_session(int slave, int master) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (setsid() < 0) exit(10);
+    if (slave < 0) exit(lnkl_tty_open() == -1 ? 0 : 11);
+    if (ioctl(slave, TIOCSCTTY, 0) != 0) exit(12);
+    const int tty = lnkl_tty_open();
+    if (tty < 0) exit(13);
+    if (lnkl_tty_write(tty, "ok", 2) != 2) exit(14);
+    char got[2];
+    if (lnkl_tty_read(tty, got, 2) != 2 || got[0] != 'y') exit(15);
+    lnkl_tty_close(tty);
+    if (fcntl(tty, F_GETFD) != -1) exit(16); /* closed */
+    exit(0);
+  }
+  (void)master;
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(TerminalCalls, ReachTheControllingTerminalOrFindNone) {
+  EXPECT_EQ(in_new_session(-1, -1), 0);
+
+  int master = -1, slave = -1;
+  ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+  ASSERT_EQ(write(master, "y\n", 2), 2); /* typed ahead, a line */
+  EXPECT_EQ(in_new_session(slave, master), 0);
+  /* The echo of the line typed, then what the child wrote. */
+  std::string shown;
+  char bytes[16];
+  for (ssize_t got; shown.size() < 5 && (got = read(master, bytes, 16)) > 0;)
+    shown.append(bytes, static_cast<size_t>(got));
+  EXPECT_EQ(shown, "y\r\nok");
+  close(slave);
+  close(master);
 }
 
 } // namespace

@@ -929,18 +929,17 @@ public:
   void splice(const_iterator where, list& other, const_iterator first,
               const_iterator last) {
     if (first == last) return;
+    /* With other's hint on its last node, only a run that ends there holds
+     * it, and then the hint moves to the node before the run. */
+    list_node* const other_last = other.hint_last();
     list_node* run_first = first.node_;
     list_node* run_last =
-        last.node_ != nullptr ? last.node_->prev_node : other.hint_last();
+        last.node_ != nullptr ? last.node_->prev_node : other_last;
     if (head_ == nullptr) make_head("splice");
     list_node* after =
         where.node_ != nullptr ? where.node_->prev_node : hint_last();
     if (after == run_last || after == run_first->prev_node) return;
-    /* other's hint, if it stands in the run, stays in other: the run's
-     * numbers tell, since both are of other's list. */
-    const int32_t hint = other.last_->position;
-    if (hint >= run_first->position && hint <= run_last->position)
-      other.last_ = run_first->prev_node;
+    if (run_last == other_last) other.last_ = run_first->prev_node;
     list_move_range(after, run_first, run_last);
     if (where.node_ == nullptr) last_ = run_last;
   }
@@ -1200,15 +1199,13 @@ private:
     last_ = head_;
   }
 
-  /* The last node of the chain (the head of an empty list; NULL without a
-   * head), found forward from the hint. Every member keeps the hint on the
-   * last node, so that this costs O(1); C calls through head() may leave
-   * it on an earlier node of the list, never off it, and then the walk
-   * forward finds the last. Finding it changes nothing. */
-  list_node* find_last() const noexcept {
-    return head_ != nullptr ? list_last(last_ != nullptr ? last_ : head_)
-                            : nullptr;
-  }
+  /* The last node of the chain (the head of an empty list), found forward
+   * from the hint; only for a list with a head, whose hint is never NULL.
+   * Every member keeps the hint on the last node, so that this costs O(1);
+   * C calls through head() may leave it on an earlier node of the list,
+   * never off it, and then the walk forward finds the last. Finding it
+   * changes nothing. */
+  list_node* find_last() const noexcept { return list_last(last_); }
 
   /* The same, for a change: the hint moves onto the last node. */
   list_node* hint_last() noexcept { return last_ = find_last(); }

@@ -42,6 +42,14 @@ foreach(expected IN LISTS expected_by_allocation)
     -DFAIL_ALLOC=${nth})
 endforeach()
 
+# Every write failing, the first with ENOSPC and the rest with EIO: the
+# report names the first.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  demo_test(demo.output_lost list_demo_failing return.txt "" -DFAIL_OUTPUT=1
+    -DOUTPUT=/dev/null -DSTATUS=1
+    "-DERRORS=list_demo: cannot write output: No space left on device\\n")
+endif()
+
 # The two exits before the end: list_create and the first append failing.
 if(EXISTS /dev/full AND NOT CMAKE_CROSSCOMPILING)
   foreach(nth 1 2)
