@@ -113,32 +113,10 @@ class NodePrinter:
         self.value = value
 
     def to_string(self):
-        v = self.value
-        try:
-            position = int(v["position"])
-            prev, nxt = int(v["prev_node"]), int(v["next_node"])
-            item = int(v["item"])
-        except gdb.MemoryError:
-            return "<linked_list: the node cannot be read>"
-
-        def neighbour(address):
-            if address == 0:
-                return "none"
-            try:
-                return "position %d" % _read(address)[2]
-            except walk.Unreadable:
-                return "<unreadable node 0x%x>" % address
-
-        if prev == 0:
-            return "list_node, the head (next: %s)" % neighbour(nxt)
-        shown = "NULL"
-        if item != 0:
-            try:
-                shown = walk.quoted(_text(item))
-            except walk.Unreadable:
-                shown = "<unreadable item 0x%x>" % item
-        return "list_node at position %d = %s (prev: %s, next: %s)" % (
-            position, shown, neighbour(prev), neighbour(nxt))
+        address = self.value.address
+        if address is None:  # a copy held by gdb alone: nothing to walk
+            return "list_node at position %d" % int(self.value["position"])
+        return walk.node_line(_read, _text, int(address))
 
 
 class ListPrinter(_ListPrinter):
@@ -169,16 +147,7 @@ class IteratorPrinter:
         self.value = value
 
     def to_string(self):
-        node = int(self.value["node_"])
-        if node == 0:
-            return "linked_list::list iterator at end()"
-        try:
-            _, _, position, item = _read(node)
-            shown = walk.quoted(_text(item)) if item != 0 else "NULL"
-        except walk.Unreadable:
-            return "linked_list::list iterator on <unreadable node 0x%x>" % node
-        return "linked_list::list iterator at position %d = %s" % (position,
-                                                                   shown)
+        return walk.iterator_line(_read, _text, int(self.value["node_"]))
 
 
 def _lookup(value):

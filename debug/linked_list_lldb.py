@@ -186,44 +186,14 @@ def list_summary(valobj, internal_dict):
 
 def node_summary(valobj, internal_dict):
     memory = _Memory(valobj)
-    address = valobj.GetLoadAddress()
-    try:
-        prev, nxt, position, item = memory.node(address)
-    except walk.Unreadable:
-        return "<linked_list: the node cannot be read>"
-
-    def neighbour(other):
-        if other == 0:
-            return "none"
-        try:
-            return "position %d" % memory.node(other)[2]
-        except walk.Unreadable:
-            return "<unreadable node 0x%x>" % other
-
-    if prev == 0:
-        return "list_node, the head (next: %s)" % neighbour(nxt)
-    shown = "NULL"
-    if item != 0:
-        try:
-            shown = walk.quoted(memory.text(item))
-        except walk.Unreadable:
-            shown = "<unreadable item 0x%x>" % item
-    return "list_node at position %d = %s (prev: %s, next: %s)" % (
-        position, shown, neighbour(prev), neighbour(nxt))
+    return walk.node_line(memory.node, memory.text, valobj.GetLoadAddress())
 
 
 def iterator_summary(valobj, internal_dict):
+    memory = _Memory(valobj)
     node = valobj.GetNonSyntheticValue().GetChildMemberWithName(
         "node_").GetValueAsUnsigned(0)
-    if node == 0:
-        return "linked_list::list iterator at end()"
-    memory = _Memory(valobj)
-    try:
-        _, _, position, item = memory.node(node)
-        shown = walk.quoted(memory.text(item)) if item != 0 else "NULL"
-    except walk.Unreadable:
-        return "linked_list::list iterator on <unreadable node 0x%x>" % node
-    return "linked_list::list iterator at position %d = %s" % (position, shown)
+    return walk.iterator_line(memory.node, memory.text, node)
 
 
 def __lldb_init_module(debugger, internal_dict):

@@ -148,3 +148,49 @@ class Walk:
         if known is not None:
             return "%s with %d data nodes" % (what, known)
         return "%s with more than %d data nodes" % (what, n)
+
+
+def node_line(read, text, address):
+    """What a list_node shows by itself: its position, its item and its
+    neighbours' positions, read through read and text as Walk does."""
+    try:
+        prev, following, position, item = read(address)
+    except Unreadable:
+        return "<linked_list: the node cannot be read>"
+
+    def neighbour(other):
+        if other == 0:
+            return "none"
+        try:
+            return "position %d" % read(other)[2]
+        except Unreadable:
+            return "<unreadable node 0x%x>" % other
+
+    if prev == 0:
+        return "list_node, the head (next: %s)" % neighbour(following)
+    return "list_node at position %d = %s (prev: %s, next: %s)" % (
+        position, item_shown(text, item), neighbour(prev),
+        neighbour(following))
+
+
+def iterator_line(read, text, node):
+    """What an iterator of linked_list::list shows: the node it stands on,
+    or the end (node 0)."""
+    if node == 0:
+        return "linked_list::list iterator at end()"
+    try:
+        position, item = read(node)[2:]
+    except Unreadable:
+        return "linked_list::list iterator on <unreadable node 0x%x>" % node
+    return "linked_list::list iterator at position %d = %s" % (
+        position, item_shown(text, item))
+
+
+def item_shown(text, item):
+    """An item as a node shows it: quoted, or why it cannot be."""
+    if item == 0:
+        return "NULL"
+    try:
+        return quoted(text(item))
+    except Unreadable:
+        return "<unreadable item 0x%x>" % item
