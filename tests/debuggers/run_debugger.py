@@ -44,8 +44,9 @@ def main(debugger, program, commands, expected, debug_dir):
         "lldb": "command script import %s/linked_list_lldb.py" % debug_dir,
     }[debugger]
     script = script.replace("@LOAD@", load)
+    # One file per run: CTest may run gdb's two at once.
     work = os.path.join(os.path.dirname(os.path.abspath(program)),
-                        os.path.basename(expected) + ".commands")
+                        "debuggee-%s.commands" % debugger)
     with open(work, "w", encoding="utf-8") as f:
         f.write(script)
 
