@@ -117,6 +117,8 @@ list_node* sort_list(list_node* node, const Compare& compare,
   list_node* head = lnkl_head(node, operation);
   list_node* rest = head->next_node;
   if (rest == nullptr) return head;
+  /* The checked build reads each back link before the sort reuses it. */
+  LNKL_REQUIRE_PREDECESSOR_LINKED(rest, operation);
 
   /* Where every run ends while the sort runs, in place of NULL (see
    * LNKL_PREFETCH): only its address is used. */
@@ -128,6 +130,7 @@ list_node* sort_list(list_node* node, const Compare& compare,
    * pair of runs and leaves the final merge to the fold. */
   list_node* pending = nullptr;
   while (rest->next_node != nullptr) {
+    LNKL_REQUIRE_SUCCESSOR_LINKED(rest, operation);
     list_node* run = rest;
     rest = rest->next_node;
     run->next_node = end;

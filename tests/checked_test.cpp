@@ -261,6 +261,16 @@ TEST_F(Checked, EachBrokenLinkStops) {
                                                 nullptr);
          }},
         {"list_sort", broken, c, [&] { back(), list_sort(c, by_text); }},
+        /* Found by the sort's own walk, handed the head. */
+        {"list_sort", broken, b, [&] { back(), list_sort(head, by_text); }},
+        {"list_sort_with_data", broken, b,
+         [&] {
+           back(), list_sort_with_data(head, by_text_with_data, nullptr);
+         }},
+        {"list_sort", broken, c, [&] { forward(), list_sort(head, by_text); }},
+        {"list_sort", broken, a, [&] { into_b(), list_sort(head, by_text); }},
+        {"list_sort", broken, a,
+         [&] { a->prev_node = wrong, list_sort(head, by_text); }},
 
         /* Checked on arrival, before anything is allocated or moved: the
          * link before the node, and the link after it. */
