@@ -3,10 +3,10 @@
  * linked_list.hpp, every member instantiated, as a project that builds with
  * every warning turned on and made an error compiles it: g++ with -Wall
  * -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Wuseless-cast
- * -Wold-style-cast, clang++ with -Weverything (but for the C++98
- * compatibility groups and -Wpadded, which the record's layout sets off),
- * each in C++17 and C++20. Compiled, never run: that it compiles is the
- * test.
+ * -Wold-style-cast -Wzero-as-null-pointer-constant, clang++ with
+ * -Weverything (but for the C++98 compatibility groups and -Wpadded, which
+ * the record's layout sets off), each in C++17 and C++20 (there with the
+ * orderings too). Compiled, never run: that it compiles is the test.
  */
 #include "linked_list.hpp"
 
@@ -33,6 +33,14 @@ int cxx_list_warnings_test(std::vector<char*>& items) {
   l.sort(three_way);
   l.sort([](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
   l.sort(std::less<std::string_view>{});
+#if __cplusplus >= 202002L
+  l.sort([](const char* a, const char* b) {
+    return std::string_view(a) <=> std::string_view(b);
+  });
+  l.insert_sorted(items.front(), [](const char* a, const char* b) {
+    return std::string_view(a) <=> std::string_view(b);
+  });
+#endif
   l.sort([](const char* a, const char* b) {
     return static_cast<long long>(std::strcmp(a, b));
   });

@@ -196,9 +196,13 @@ template <class Compare> struct carried_compare {
   int32_t for_sort(const char* left, const char* right) {
     if constexpr (form::less) {
       return compare(right, left) ? 1 : 0;
+#ifdef LINKED_LIST_HPP_ORDERINGS
     } else if constexpr (form::ordering) {
       const auto order = compare(left, right);
-      return order < 0 ? -1 : order > 0 ? 1 : 0;
+      /* std::is_lt, not "order < 0", whose literal 0 a consumer's
+       * -Wzero-as-null-pointer-constant would take for a null pointer. */
+      return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
+#endif
     } else {
       return three_way(compare(left, right));
     }
