@@ -5,8 +5,11 @@
 # the last release (list/abi/liblinked_list-<major>.<minor>.abi, written by
 # abidw). Removing or changing a function, or changing a type it takes or
 # gives (list_node, the comparison types), fails. Adding a function fails
-# unless the header's minor version is above the recorded one and
-# CHANGELOG.md names the function under "Unreleased".
+# unless the header's minor version is above the recorded one, CHANGELOG.md
+# names the function under "Unreleased", and the library exports it in the
+# version node of that minor version (LINKED_LIST_<major>.<minor>), not an
+# older one, where a program built against it would start on an older
+# library and fail at its first call.
 #   check_abi.sh <recorded .abi> <library> <public header dir> <changelog>
 set -euo pipefail
 recorded=$1 library=$2 headers=$3 changelog=$4
@@ -63,4 +66,16 @@ if ((${#missing[@]})); then
   echo "FAIL: added, but not named under Unreleased in CHANGELOG.md: ${missing[*]}"
   exit 1
 fi
-echo "added in $major.$minor, and named in CHANGELOG.md: ${added[*]}"
+misplaced=()
+node=LINKED_LIST_$major.$minor
+for name in "${added[@]}"; do
+  # objdump -T: "... DF .text ... <version node> <name>"
+  exported=$(objdump -T "$library" | awk -v name="$name" '$NF == name {print $(NF - 1)}')
+  [ "$exported" = "$node" ] || misplaced+=("$name (in ${exported:-no node}, needs $node)")
+done
+if ((${#misplaced[@]})); then
+  printf 'FAIL: exported in a version node older than the first version that has it: %s\n' \
+    "${misplaced[@]}"
+  exit 1
+fi
+echo "added in $major.$minor, named in CHANGELOG.md, exported in $node: ${added[*]}"
