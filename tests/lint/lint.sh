@@ -7,6 +7,10 @@
 #   lint.sh licence  <source dir>               an SPDX line in every file
 #   lint.sh tidy     <source dir> <build dir>   clang-tidy (.clang-tidy)
 #   lint.sh cppcheck <source dir>               cppcheck's warnings
+#   lint.sh ci       <source dir>               the hosted CI's jobs are the
+#                                               legs of .ci/run
+#   lint.sh ci       <source dir>               the hosted CI's jobs are the
+#                                               legs of .ci/run
 # The files are those git tracks, so that nothing generated is judged.
 set -euo pipefail
 check=$1 source=$2
@@ -32,6 +36,17 @@ licence)
     exit 1
   fi
   echo "licence tags: every file"
+  ;;
+ci)
+  legs=$(bash .ci/run --list | awk '{print $1}')
+  jobs=$(awk '/^ *leg:$/ {on = 1; next} on && /^ *- / {print $2; next} {on = 0}' \
+    .github/workflows/ci.yml)
+  if [ "$legs" != "$jobs" ]; then
+    echo "the hosted CI's jobs are not the legs of .ci/run, in order:"
+    diff <(echo "$legs") <(echo "$jobs") || true
+    exit 1
+  fi
+  echo "hosted CI: one job per leg, $(wc -l <<<"$legs") legs"
   ;;
 tidy)
   # The library, the demo, and the C++ interface through its tests: those
