@@ -38,21 +38,28 @@ list_node* list_splice(list_node* after, list_node* other) {
   LNKL_REQUIRE(other_head != after, after, "list_splice", LNKL_SAME_LIST);
   list_node* first = other_head->next_node;
   if (first == nullptr) return nullptr;
+  /* One walk over the moved nodes finds the last of them and gives each the
+   * number it will hold; the renumbering then starts after them. */
+  int32_t position = after->position + 1;
   list_node* last = first;
-  while (last->next_node != nullptr) {
+  for (;;) {
     LNKL_REQUIRE(last != after, after, "list_splice", LNKL_SAME_LIST);
+    last->position = position;
+    if (last->next_node == nullptr) break;
     LNKL_REQUIRE_SUCCESSOR_LINKED(last, "list_splice");
     last = last->next_node;
+    ++position;
   }
-  LNKL_REQUIRE(last != after, after, "list_splice", LNKL_SAME_LIST);
   other_head->next_node = nullptr;
 
   list_node* next = after->next_node;
   after->next_node = first;
   first->prev_node = after;
   last->next_node = next;
-  if (next != nullptr) next->prev_node = last;
-  lnkl_renumber(after, after->position, nullptr, "list_splice");
+  if (next != nullptr) {
+    next->prev_node = last;
+    lnkl_renumber(next, position + 1, nullptr, "list_splice");
+  }
   return first;
 }
 
