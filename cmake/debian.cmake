@@ -22,7 +22,7 @@ set(debian_docs ${PROJECT_SOURCE_DIR}/cmake/debian_docs.sh)
 
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/CHANGELOG.md
-  ${PROJECT_SOURCE_DIR}/demo/list_demo.1 ${debian_docs})
+  ${LINKED_LIST_DEMO_PAGE} ${debian_docs})
 
 # gzip -9n: the best compression, and no name or time in the header, so
 # that the same text always gives the same bytes.
@@ -58,7 +58,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/bench/RESULTS.md
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${linked_list_deb_development}/bench
   COMPONENT development)
 if(TARGET list_demo)
-  debian_gzip(${PROJECT_SOURCE_DIR}/demo/list_demo.1 ${debian_dir}/list_demo.1.gz)
+  debian_gzip(${LINKED_LIST_DEMO_PAGE} ${debian_dir}/list_demo.1.gz)
   install(FILES ${debian_dir}/list_demo.1.gz
     DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
 endif()

@@ -88,7 +88,7 @@ else()
       ${PROJECT_SOURCE_DIR}/bench/sort_time.png
     DESTINATION ${CMAKE_INSTALL_DOCDIR}/bench COMPONENT development)
   if(TARGET list_demo)
-    install(FILES ${PROJECT_SOURCE_DIR}/demo/list_demo.1
+    install(FILES ${LINKED_LIST_DEMO_PAGE}
       DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
   endif()
 endif()
