@@ -7,3 +7,5 @@
 if("$ENV{SOURCE_DATE_EPOCH}" STREQUAL "" AND CPACK_LINKED_LIST_SOURCE_DATE_EPOCH)
   set(ENV{SOURCE_DATE_EPOCH} "${CPACK_LINKED_LIST_SOURCE_DATE_EPOCH}")
 endif()
+# A ZIP records its times as local time: in UTC, whatever the builder's zone.
+set(ENV{TZ} UTC)

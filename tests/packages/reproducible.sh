@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 #
 # Packaging is reproducible: each named package preset is configured, built
-# and packaged twice, in two fresh build folders and at two different
-# times, and every package must come out byte for byte the same.
+# and packaged twice, in two fresh build folders, at two different times,
+# under two umasks, time zones and locales, and every package must come out
+# byte for byte the same.
 #   reproducible.sh <work dir> <preset>...
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -18,9 +19,17 @@ package() { # run, preset
   cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
 }
 
-for preset; do package first "$preset"; done
+(
+  umask 0022
+  export TZ=UTC LC_ALL=C
+  for preset; do package first "$preset"; done
+)
 sleep 1 # every time the packages could record differs from the first run's
-for preset; do package second "$preset"; done
+(
+  umask 0002
+  export TZ=Asia/Tokyo LC_ALL=C.UTF-8
+  for preset; do package second "$preset"; done
+)
 
 failed=0
 for preset; do
