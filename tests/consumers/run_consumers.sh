@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs a built tree into a fresh prefix, moves the prefix elsewhere (both
-# package descriptions must follow it), then builds and runs the consumers:
+# package descriptions must follow it), then builds and runs the consumers.
+# A tree configured for /usr, as distributions configure theirs, is staged
+# under DESTDIR instead and read as installed there: its package files name
+# /usr itself, and pkg-config finds them through its sysroot. The consumers:
 # C++, C++20 (the C++ interface) and C through find_package, C through
 # pkg-config, C through find_package against the build tree itself, and C
 # with the project added by add_subdirectory, which must build the library alone and install
@@ -13,9 +16,17 @@ build=$1 source=$2 work=$3
 here=$(cd "$(dirname "$0")" && pwd)
 rm -rf "$work" && mkdir -p "$work"
 
-cmake --install "$build" --prefix "$work/staged" >/dev/null
-mv "$work/staged" "$work/prefix"
-prefix=$work/prefix
+installed=$(sed -n 's/^CMAKE_INSTALL_PREFIX:PATH=//p' "$build/CMakeCache.txt")
+if [ "$installed" = /usr ]; then
+  DESTDIR=$work/root cmake --install "$build" >/dev/null
+  prefix=$work/root/usr
+  export PKG_CONFIG_SYSROOT_DIR=$work/root PKG_CONFIG_ALLOW_SYSTEM_CFLAGS=1 \
+    PKG_CONFIG_ALLOW_SYSTEM_LIBS=1
+else
+  cmake --install "$build" --prefix "$work/staged" >/dev/null
+  mv "$work/staged" "$work/prefix"
+  prefix=$work/prefix
+fi
 libdir=$(dirname "$(find "$prefix" -name linked_list.pc)")/..
 export LD_LIBRARY_PATH=$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 
