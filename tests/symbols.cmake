@@ -84,6 +84,11 @@ else()
   defined_symbols(defined -g --defined-only)
   set(foreign "")
   foreach(symbol IN LISTS defined)
+    # gcc's own helpers on 32-bit x86, hidden in every object that uses
+    # them and never exported: no name of the library's.
+    if(symbol MATCHES "^__x86\\.get_pc_thunk\\.")
+      continue()
+    endif()
     if(NOT symbol IN_LIST declared AND NOT symbol MATCHES "^lnkl_")
       list(APPEND foreign "${symbol}")
     endif()
