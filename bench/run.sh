@@ -40,9 +40,14 @@ contenders=$(cut -d/ -f2 <<<"$names" | sort -u)
 all_sizes=$(awk -F/ '{print $(NF - 1)}' <<<"$names" | sort -nu)
 sizes=${BENCH_SIZES:-$all_sizes}
 
+# Pinned to the last CPU this process may run on (under taskset or a
+# container's limit, not always the machine's last), so that every run meets
+# the same caches.
+allowed=$(sed -n 's/^Cpus_allowed_list:[[:space:]]*//p' /proc/self/status)
+cpu=${allowed##*[,-]}
 pin=()
-if command -v taskset >/dev/null && taskset -c "$(($(nproc) - 1))" true 2>/dev/null; then
-  pin=(taskset -c "$(($(nproc) - 1))")
+if command -v taskset >/dev/null && [ -n "$cpu" ] && taskset -c "$cpu" true 2>/dev/null; then
+  pin=(taskset -c "$cpu")
 fi
 
 for round in $(seq "$rounds"); do
@@ -74,6 +79,8 @@ json.dump({
     "cpu": """$(lscpu | sed -n 's/^Model name: *//p' | head -1)""",
     "caches": """$(lscpu | sed -n 's/^\(L[123][di]* cache\): *\(.*\)$/\1 \2/p' | paste -sd, | sed 's/,/, /g')""",
     "cpus": $(nproc),
+    "cpus_allowed": "$allowed",
+    "pinned_to": "${pin[*]:-not pinned}",
     "memory_gib": round($(awk '/MemTotal/ {print $2}' /proc/meminfo) / 1048576, 1),
     "kernel": "$(uname -sr)",
     "libc": """$(ldd --version | head -1)""",

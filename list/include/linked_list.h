@@ -48,7 +48,10 @@
  * A comparison function must return to its caller: it must not throw a C++
  * exception or longjmp out of `list_sort` or `list_insert_sorted`, which
  * would leave the list half relinked, with nodes unreachable and leaked. It
- * must not change the list being sorted or searched either.
+ * must not use the list at all while a call sorts, merges, inserts into or
+ * searches it, not even to read it: during a sort or a merge the list is
+ * half relinked, so `list_count` or `list_find_item` called from inside
+ * the comparison gets wrong answers. The same holds for a predicate.
  *
  * @par The checked build
  * Built with -DLINKED_LIST_CHECKED=ON (for development and tests, never

@@ -45,7 +45,9 @@
  * predicate reaches the caller after the C call has finished with the list,
  * which stays whole (every node linked both ways, positions 1..n, nothing
  * leaked): the C library is built without exceptions, so none may unwind
- * through it. Built without exceptions (-fno-exceptions), a call that would
+ * through it. A comparison or predicate must not use the list it is called
+ * for, not even to read it: the list is half relinked while it runs. Built
+ * without exceptions (-fno-exceptions), a call that would
  * throw writes one line to standard error, "linked_list::list::<call>:
  * <reason>", and aborts instead: an opt-in departure from the library's
  * rule of never stopping the process, like the checked build, taken only
