@@ -4,8 +4,9 @@
  * letters, each at an address of its own, compared by a function that calls
  * strcmp, reached through a pointer no contender can see through.
  *
- * Contenders: linked_list through its C API and through linked_list.hpp (a
- * capturing lambda), std::list<char*>, GLib's GList, Boost.Intrusive's list
+ * Contenders: linked_list through its C API (list_sort, and
+ * list_sort_buffered as linked_list_buffered) and through linked_list.hpp
+ * (a capturing lambda), std::list<char*>, GLib's GList, Boost.Intrusive's list
  * threaded through nodes of linked_list's own layout, and, as the reference
  * that is no list at all, std::stable_sort over a std::vector of the item
  * pointers.
@@ -170,6 +171,14 @@ struct LinkedList {
   }
   static void remove_middle(Handle& list, int32_t n) {
     list_remove(list_seek(list, n / 2));
+  }
+};
+
+/* The C API's other sort, through a buffer of (item, node) pairs. */
+struct LinkedListBuffered : LinkedList {
+  static constexpr const char* name = "linked_list_buffered";
+  static void sort(Handle& list) {
+    list = list_sort_buffered(list, compare_pointer);
   }
 };
 
@@ -598,6 +607,54 @@ template <class C> void add_container_operations() {
       ->Unit(benchmark::kMicrosecond);
 }
 
+/* Reversing one list of n random items in place (reversed back, untimed,
+ * after each), and moving all n nodes of one list to the end of another
+ * (moved back, untimed). std::list moves a whole list in O(1); linked_list
+ * numbers each node it moves, so splice_all shows that walk's cost. */
+template <class C> void reverse_list(benchmark::State& state) {
+  on_one_list<C>(
+      state, [](typename C::Handle& list, int32_t) { C::reverse(list); },
+      [](typename C::Handle& list, int32_t) { C::reverse(list); });
+}
+
+template <class C> void splice_all(benchmark::State& state) {
+  const std::vector<char*>& items =
+      inputs(static_cast<size_t>(state.range(0)), Kind::random)[0].items;
+  fresh_heap();
+  typename C::Handle from = C::build(items);
+  typename C::Handle to = C::build({});
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    C::splice_all(to, from);
+    state.SetIterationTime(seconds(start, Clock::now()));
+    C::splice_all(from, to);
+  }
+  C::release(from);
+  C::release(to);
+}
+
+struct LinkedListReorder : LinkedList {
+  static void reverse(Handle& list) { list_reverse(list); }
+  static void splice_all(Handle& to, Handle& from) { list_splice(to, from); }
+};
+struct LinkedListCxxReorder : LinkedListCxx {
+  static void reverse(Handle& list) { list->reverse(); }
+};
+template <class Std> struct StdReorder : Std {
+  using Handle = typename Std::Handle;
+  static void reverse(Handle& list) { list->reverse(); }
+  static void splice_all(Handle& to, Handle& from) {
+    to->splice(to->end(), *from);
+  }
+};
+
+template <class C> void add_reverse(const std::string& name) {
+  add("reverse/" + name, reverse_list<C>);
+}
+template <class C> void add_splice(const std::string& name) {
+  add("splice_all/" + name, splice_all<C>);
+}
+
 /* ---- Memory and comparisons (--profile) ---------------------------------- */
 
 /* Linux's count of resident memory, and its high-water mark, which
@@ -710,6 +767,8 @@ int main(int argc, char** argv) {
     const size_t n = strtoull(argv[3], nullptr, 10);
     int status = 2;
     if (profile_if<LinkedList>(argv[2], n, status) ||
+        profile_if<LinkedListBuffered>(argv[2], n, status) ||
+        profile_if<LinkedListCxx>(argv[2], n, status) ||
         profile_if<StdList>(argv[2], n, status) ||
         profile_if<StdListPadded>(argv[2], n, status) ||
 #ifdef LINKED_LIST_BENCH_GLIB
@@ -723,6 +782,7 @@ int main(int argc, char** argv) {
   }
 
   add_sorts<LinkedList>();
+  add_sorts<LinkedListBuffered>();
   add_sorts<LinkedListCxx>();
   add_sorts<StdList>();
   add_sorts<StdListPadded>();
@@ -732,6 +792,13 @@ int main(int argc, char** argv) {
   add_bulk<StdListBulk>(StdList::name);
   add_container_operations<LinkedListCxx>();
   add_container_operations<StdList>();
+  add_reverse<LinkedListReorder>(LinkedList::name);
+  add_reverse<LinkedListCxxReorder>(LinkedListCxx::name);
+  add_reverse<StdReorder<StdList>>(StdList::name);
+  add_reverse<StdReorder<StdListPadded>>(StdListPadded::name);
+  add_splice<LinkedListReorder>(LinkedList::name);
+  add_splice<StdReorder<StdList>>(StdList::name);
+  add_splice<StdReorder<StdListPadded>>(StdListPadded::name);
   add_list_operations<LinkedList>();
   add_list_operations<StdList>();
   add_list_operations<BoostIntrusive>();

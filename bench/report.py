@@ -28,6 +28,7 @@ from pathlib import Path
 
 NAMES = {
     "linked_list": "linked_list",
+    "linked_list_buffered": "linked_list, buffered",
     "linked_list_cxx": "linked_list.hpp",
     "std_list": "std::list",
     "std_list_48": "std::list, 48-byte nodes",
@@ -38,6 +39,14 @@ NAMES = {
 PEERS = ["std_list", "glist", "boost_intrusive"]  # the other lists
 HEADLINE_PEERS = ["std_list", "glist"]  # the ones a user compares with
 PADDED = "std_list_48"  # std::list's code on linked_list's node size
+BUFFERED = "linked_list_buffered"  # list_sort_buffered, which the C++ sort uses
+VECTOR = "std_vector"
+# The buffered sort's goals: faster than these in every round, everywhere...
+BUFFERED_PEERS = ["std_list", "glist"]
+# ...and within this of the vector's median at these sizes and inputs.
+VECTOR_GOAL = 1.25
+VECTOR_GOAL_SIZES = [100000, 1000000, 10000000]
+VECTOR_GOAL_KINDS = ["random", "few"]
 KINDS = ["random", "sorted", "reversed", "few"]
 KIND_NAMES = {"random": "random", "sorted": "already sorted",
               "reversed": "reversed", "few": "16 distinct keys"}
@@ -117,6 +126,39 @@ class Figures:
         median, fastest, slowest = self.rounds[(operation, contender, kind,
                                                 size)]
         return (slowest - fastest) / 2 / median
+
+    def buffered_goals(self):
+        """The buffered sort's two goals as measured: the cells where some
+        round of a peer beat some round of it, and the cells where its
+        median was more than VECTOR_GOAL times the vector's."""
+        overlaps = [(kind, n, c) for kind in KINDS for n in self.sizes
+                    for c in BUFFERED_PEERS
+                    if (a := self.rounds.get(("sort", BUFFERED, kind, n)))
+                    and (b := self.rounds.get(("sort", c, kind, n)))
+                    and not a[2] < b[1]]
+        cells = [(kind, n, self.ratio("sort", kind, n, VECTOR, ours=BUFFERED))
+                 for kind in VECTOR_GOAL_KINDS for n in VECTOR_GOAL_SIZES
+                 if n in self.sizes]
+        cells = [c for c in cells if c[2] is not None]
+        missed = [c for c in cells if c[2] > VECTOR_GOAL]
+        return overlaps, cells, missed
+
+    def l3_bytes(self):
+        """The last-level cache the run had, in bytes, from lscpu's line."""
+        for part in self.meta.get("caches", "").split(", "):
+            if part.startswith("L3 cache "):
+                amount, unit = part.split()[2:4]
+                return float(amount) * {"KiB": 2**10, "MiB": 2**20,
+                                        "GiB": 2**30}[unit]
+        return None
+
+    def memory_bound_sizes(self):
+        """Sizes whose linked_list nodes alone outgrow the run's L3."""
+        l3 = self.l3_bytes()
+        node = self.profiles.get("linked_list", {}).get("heap_bytes_per_node")
+        if not l3 or not node:
+            return []
+        return [n for n in self.sizes if n * node > l3]
 
     def sort_losses(self, peers):
         """(ratio, kind, size, peer) for every sort linked_list lost."""
@@ -234,6 +276,90 @@ def loss_lines(figures, say, peers):
             f"{percent(r)} slower than {NAMES[c]} ({r:.2f}; {verdict})")
 
 
+def buffered_report(figures, say):
+    """The buffered sort beside the peers, and its goals as measured."""
+    if BUFFERED not in figures.present:
+        return
+    others = [c for c in BUFFERED_PEERS + ["linked_list", VECTOR]
+              if c in figures.present]
+    say("### The buffered sort")
+    say("")
+    say("`list_sort_buffered`: the same order as `list_sort`, reached by "
+        "sorting (item, node) pairs in a buffer and relinking the list once. "
+        "Its median in milliseconds, \"±\" as above, its ratio to each "
+        "other's median, and in the last column `linked_list::list::sort` "
+        "(which uses it, here with a capturing lambda) against it.")
+    say("")
+    table(say, ["input", "nodes", "buffered (ms)", "±"]
+          + [f"/ {NAMES[c]}" for c in others] + ["linked_list.hpp / buffered"])
+    for kind in KINDS:
+        for n in figures.sizes:
+            ours = figures.median("sort", BUFFERED, kind, n)
+            if ours is None:
+                continue
+            cells = [KIND_NAMES[kind], size_name(n), ms(ours),
+                     f"{figures.spread('sort', BUFFERED, kind, n) * 100:.0f}%"]
+            cells += [cell(figures.ratio("sort", kind, n, c, ours=BUFFERED))
+                      for c in others]
+            cells.append(cell(figures.ratio("sort", kind, n, BUFFERED,
+                                            ours="linked_list_cxx")))
+            say("| " + " | ".join(cells) + " |")
+    say("")
+    overlaps, cells, missed = figures.buffered_goals()
+    peers = " and ".join(NAMES[c] for c in BUFFERED_PEERS)
+    total = sum(1 for k in KINDS for n in figures.sizes for c in BUFFERED_PEERS
+                if figures.ratio("sort", k, n, c, ours=BUFFERED) is not None)
+    if overlaps:
+        say(f"Against {peers} it was faster in every round in "
+            f"{total - len(overlaps)} of {total} cases; in these the rounds "
+            "overlap: " + "; ".join(
+                f"{KIND_NAMES[k]} input at {size_name(n)} nodes against "
+                f"{NAMES[c]}" for k, n, c in overlaps) + ".")
+    else:
+        say(f"Against {peers} it was faster in every round in all {total} "
+            "cases: its slowest round faster than the other's fastest.")
+    if cells:
+        worst = max(cells, key=lambda c: c[2])
+        say("")
+        say(f"Against {NAMES[VECTOR]}, at "
+            f"{', '.join(size_name(n) for n in VECTOR_GOAL_SIZES)} nodes of "
+            f"{' and '.join(KIND_NAMES[k] for k in VECTOR_GOAL_KINDS)} input, "
+            f"it took at most {worst[2]:.2f} times the vector's median "
+            f"({KIND_NAMES[worst[0]]} input, {size_name(worst[1])} nodes); "
+            + (f"the goal of {VECTOR_GOAL:.2f} was met in every one."
+               if not missed else
+               f"the goal of {VECTOR_GOAL:.2f} was missed in "
+               + "; ".join(f"{KIND_NAMES[k]} input at {size_name(n)} nodes "
+                           f"({r:.2f})" for k, n, r in missed) + "."))
+    say("")
+
+
+def reorder_report(figures, say):
+    """Reversing and moving whole lists beside std::list."""
+    rows = [(op, c, n) for op in ["reverse", "splice_all"]
+            for c in ["linked_list", "linked_list_cxx"]
+            for n in figures.sizes if figures.median(op, c, "", n)]
+    if not rows:
+        return
+    say("")
+    say("## Reversing, and moving a whole list")
+    say("")
+    say("`list_reverse` handed the head walks to the last node and then back, "
+        "relinking and numbering; `linked_list::list::reverse` hands it the "
+        "last node, so it makes the one pass. `list_splice` of a whole list "
+        "numbers each node it moves, in one walk, where std::list moves the "
+        "whole list in O(1). Medians in milliseconds, and ratios to "
+        "std::list and to std::list on 48-byte nodes.")
+    say("")
+    table(say, ["operation", "through", "nodes", "ms", "/ std::list",
+                f"/ {NAMES[PADDED]}"], text_columns=2)
+    for op, c, n in rows:
+        say(f"| {op.replace('_', ' ')} | {NAMES[c]} | {size_name(n)} | "
+            f"{ms(figures.median(op, c, '', n))} | "
+            f"{cell(figures.ratio(op, '', n, 'std_list', ours=c))} | "
+            f"{cell(figures.ratio(op, '', n, PADDED, ours=c))} |")
+
+
 def full_report(figures):
     out = []
     say = out.append
@@ -255,9 +381,10 @@ def full_report(figures):
         "at an address of its own, compared by a function that calls "
         "`strcmp` through a pointer:")
     say("")
-    say("- linked_list through its C API (`list_sort` with a plain "
-        "function), and through `linked_list.hpp` (`list::sort` with a "
-        "capturing lambda);")
+    say("- linked_list through its C API, `list_sort` and "
+        "`list_sort_buffered`, each with a plain function, and through "
+        "`linked_list.hpp` (`list::sort`, which uses the buffered sort, with "
+        "a capturing lambda);")
     say("- `std::list<char*>`, GLib's `GList`, and Boost.Intrusive's `list` "
         "threaded through nodes of linked_list's own layout (the same "
         "memory, another list code);")
@@ -287,16 +414,15 @@ def full_report(figures):
 
     say("## Sorting")
     say("")
-    say("Time for one sort, in milliseconds, and the ratio of linked_list's "
-        "median to each other's (below 1.00: linked_list is faster). "
-        "\"±\" is half the range of linked_list's rounds, as a share of its "
-        "median. The last column compares `linked_list::list::sort` with a "
-        "capturing lambda against `list_sort` with a plain function.")
+    say("Time for one sort by `list_sort`, in milliseconds, and the ratio of "
+        "its median to each other's (below 1.00: `list_sort` is faster). "
+        "\"±\" is half the range of its rounds, as a share of its median. "
+        "The buffered sort has a table of its own below.")
     say("")
     others = [c for c in peers + [PADDED, "std_vector"]
               if c in figures.present]
     table(say, ["input", "nodes", "linked_list (ms)", "±"]
-          + [f"/ {NAMES[c]}" for c in others] + ["linked_list.hpp / C"])
+          + [f"/ {NAMES[c]}" for c in others])
     for kind in KINDS:
         for n in figures.sizes:
             ours = figures.median("sort", "linked_list", kind, n)
@@ -305,10 +431,9 @@ def full_report(figures):
             cells = [KIND_NAMES[kind], size_name(n), ms(ours),
                      f"{figures.spread('sort', 'linked_list', kind, n) * 100:.0f}%"]
             cells += [cell(figures.ratio("sort", kind, n, c)) for c in others]
-            cells.append(cell(figures.ratio("sort", kind, n, "linked_list",
-                                            ours="linked_list_cxx")))
             say("| " + " | ".join(cells) + " |")
     say("")
+    buffered_report(figures, say)
 
     say("### Where linked_list loses")
     say("")
@@ -455,6 +580,7 @@ def full_report(figures):
                 f"{ms(ours)} | "
                 + cell(figures.ratio(operation, "", n, "std_list",
                                      ours="linked_list_cxx")) + " |")
+    reorder_report(figures, say)
     return "\n".join(out) + "\n"
 
 
@@ -466,40 +592,65 @@ def readme_section(figures):
     m = figures.meta
     say(f"Recorded on {m['date']} on {figures.machine()}, with "
         f"{m['compiler'].split(' (')[0]} `{m['flags']}`, median of "
-        f"{m['rounds']} rounds.")
+        f"{m['rounds']} rounds. Every figure and claim below is of that "
+        "machine and that run.")
     say("")
     say("![Sort time per node against list size](bench/sort_time.png)")
     say("")
-    say("linked_list's sort time over each other list's (below 1.00: "
-        "linked_list is faster):")
+    say("Each sort's time over each other list's (below 1.00: linked_list "
+        "is faster); `list_sort` sorts in place, `list_sort_buffered` (and "
+        "`linked_list::list::sort`, which uses it) through a buffer of 32 "
+        "bytes per node:")
     say("")
-    table(say, ["sort", "against"] + [size_name(n) for n in figures.sizes],
-          text_columns=2)
-    for kind in KINDS:
-        for c in [c for c in HEADLINE_PEERS if c in figures.present]:
-            say(f"| {KIND_NAMES[kind]} | {NAMES[c]} | "
-                + " | ".join(cell(figures.ratio("sort", kind, n, c))
-                             for n in figures.sizes) + " |")
+    table(say, ["sort", "input", "against"]
+          + [size_name(n) for n in figures.sizes], text_columns=3)
+    for ours, label in [("linked_list", "`list_sort`"),
+                        (BUFFERED, "`list_sort_buffered`")]:
+        if ours not in figures.present:
+            continue
+        for kind in KINDS:
+            for c in [c for c in HEADLINE_PEERS if c in figures.present]:
+                say(f"| {label} | {KIND_NAMES[kind]} | {NAMES[c]} | "
+                    + " | ".join(cell(figures.ratio("sort", kind, n, c,
+                                                    ours=ours))
+                                 for n in figures.sizes) + " |")
     say("")
+    if BUFFERED in figures.present:
+        overlaps, cells, missed = figures.buffered_goals()
+        if not overlaps:
+            say("`list_sort_buffered` was faster than std::list and GList in "
+                "every round of every case.", )
+        else:
+            say(f"`list_sort_buffered` was faster than std::list and GList in "
+                f"every round but in {len(overlaps)} cases, where the rounds "
+                "overlap.")
+        if cells:
+            worst = max(c[2] for c in cells)
+            say(f"From 10^5 nodes on, on random input and 16 keys, it took at "
+                f"most {worst:.2f} times as long as `std::stable_sort` over a "
+                "vector of the item pointers, which is no list at all.")
+        say("")
     clear = [l for l in figures.sort_losses(HEADLINE_PEERS)
              if figures.every_round_slower("sort", l[1], l[2], l[3])]
     if clear:
-        say("Where it is slower in every round: "
+        say("`list_sort` is slower in every round in: "
             + "; ".join(f"{KIND_NAMES[k]} input at {size_name(n)} nodes "
                         f"against {NAMES[c]} ({r:.2f})"
                         for r, k, n, c in clear) + ".")
-        alone = [figures.ratio("sort", k, n, "std_list", ours=PADDED)
-                 for r, k, n, c in clear]
-        if all(a is not None for a in alone):
-            say("")
-            say("On a node of linked_list's size (48 bytes, against "
-                "std::list's 32), std::list's own sort takes "
-                + ", ".join(f"{a:.2f}" for a in alone)
-                + " times as long in the same cases: the full report "
-                "compares the two.")
     else:
-        say("In no case is it slower than std::list or GList in every round; "
-            "where a ratio is above 1.00, the rounds overlap.")
+        say("`list_sort` is in no case slower than std::list or GList in "
+            "every round; where a ratio is above 1.00, the rounds overlap.")
+    bound = figures.memory_bound_sizes()
+    if bound:
+        say(f"From {size_name(bound[0])} nodes on, the list outgrows this "
+            "machine's last-level cache, and an in-place merge of it waits "
+            "on memory: those columns depend on the machine more than any "
+            "other. On one whose caches are smaller or shared with other "
+            "work, `list_sort` loses there to lists of smaller nodes (the "
+            "full report sets it beside std::list on nodes of its own "
+            "size), so this claim for `list_sort` does not carry over; "
+            "the buffered sort's comparisons read a contiguous array, which "
+            "is why it is the one to pick for long lists.")
     say("")
     insert = figures.ratio("insert_middle", "", figures.sizes[-1], "std_list")
     if insert:

@@ -152,11 +152,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         require(found == nullptr, "seek past the ends");
       break;
     }
-    case 5:
-      require(list_sort(from, compare) == head, "sort returns the head");
+    case 5: {
+      /* Either sort; the buffered one's buffer fails at its first, second
+       * or third request when starved, and it sorts all the same. */
+      const bool buffered = in.ConsumeBool();
+      alloc_fault_fail_buffer_at(starve ? in.ConsumeIntegralInRange<long>(1, 3)
+                                        : 0);
+      list_node* sorted = buffered ? list_sort_buffered(from, compare)
+                                   : list_sort(from, compare);
+      alloc_fault_fail_buffer_at(0);
+      require(sorted == head, "sort returns the head");
+      require(alloc_fault_buffers_live() == 0, "sort keeps its buffer");
       std::stable_sort(model.begin(), model.end(),
                        [&](char* a, char* b) { return compare(a, b) < 0; });
       break;
+    }
     case 6: {
       char* wanted = pool[in.ConsumeIntegralInRange<size_t>(
           0, sizeof pool / sizeof pool[0] - 1)];

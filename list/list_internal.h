@@ -8,6 +8,8 @@
 #ifndef LNKL_LIST_INTERNAL_H
 #define LNKL_LIST_INTERNAL_H
 
+#include <stddef.h>
+
 #include "linked_list.h"
 
 extern "C" {
@@ -18,6 +20,11 @@ extern "C" {
  * failing pair in its stead at link time). */
 list_node* lnkl_node_alloc(void);
 void lnkl_node_free(list_node* node);
+
+/* The buffered sort's scratch memory, as realloc and free give it (NULL
+ * asks for a new block), behind the same seam as the nodes. */
+void* lnkl_buffer_resize(void* block, size_t bytes);
+void lnkl_buffer_free(void* block);
 
 #ifdef LINKED_LIST_CHECKED
 /* Writes "linked_list: <operation>: <rule>" on standard error, followed by
@@ -53,6 +60,7 @@ void lnkl_node_free(list_node* node);
 #define LNKL_NO_PREDICATE "predicate is NULL"
 #define LNKL_MOVE_HEAD "the head cannot be moved"
 #define LNKL_INSIDE_RUN "after lies inside the run it is to follow"
+#define LNKL_NO_LAST "last is NULL"
 
 /* The node before node, if any, links forward to it. */
 #define LNKL_REQUIRE_PREV_LINKED(node, operation)                              \

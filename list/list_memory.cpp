@@ -1,6 +1,7 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The one place where nodes are allocated and released.
+ * The one place where nodes, and the buffered sort's scratch memory, are
+ * allocated and released.
  */
 #include <stdlib.h>
 
@@ -11,3 +12,9 @@ list_node* lnkl_node_alloc(void) {
 }
 
 void lnkl_node_free(list_node* node) { free(node); }
+
+void* lnkl_buffer_resize(void* block, size_t bytes) {
+  return realloc(block, bytes);
+}
+
+void lnkl_buffer_free(void* block) { free(block); }

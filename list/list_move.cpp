@@ -9,25 +9,35 @@
  */
 #include "list_internal.h"
 
+/* The walk that reverses runs back from the last node, so that each node's
+ * new number is known when it is met: the last node becomes the first. */
 list_node* list_reverse(list_node* node) {
-  list_node* head = lnkl_head(node, "list_reverse");
-  list_node* first = head->next_node;
-  if (first == nullptr) return head;
-  /* Each node's two links trade places; the old first node ends the
-   * chain, and the old last one follows the head. */
-  list_node* last = first;
-  for (list_node* n = first; n != nullptr;) {
-    LNKL_REQUIRE_NEXT_LINKED(n, "list_reverse");
-    list_node* next = n->next_node;
-    n->next_node = n->prev_node;
-    n->prev_node = next;
-    last = n;
-    n = next;
+  LNKL_REQUIRE(node != nullptr, node, "list_reverse", LNKL_NOT_NULL);
+  list_node* last = node;
+  while (last->next_node != nullptr) {
+    LNKL_REQUIRE_SUCCESSOR_LINKED(last, "list_reverse");
+    last = last->next_node;
   }
-  first->next_node = nullptr;
-  head->next_node = last;
-  last->prev_node = head;
-  lnkl_renumber(last, 1, nullptr, "list_reverse");
+  /* Each node's two links trade places: its old successor, the node met
+   * just before it, is its new predecessor. */
+  list_node* met = nullptr;
+  list_node* at = last;
+  int32_t position = 1;
+  while (at->prev_node != nullptr) {
+    LNKL_REQUIRE_PREDECESSOR_LINKED(at, "list_reverse");
+    list_node* before = at->prev_node;
+    at->next_node = before;
+    at->prev_node = met;
+    at->position = position++;
+    met = at;
+    at = before;
+  }
+  list_node* head = at;
+  if (met != nullptr) { /* the old first node now ends the chain */
+    met->next_node = nullptr;
+    head->next_node = last;
+    last->prev_node = head;
+  }
   return head;
 }
 

@@ -28,6 +28,7 @@ const char* const same_list = "both nodes are of one list";
 const char* const not_after = "last is not first or a node after it";
 const char* const no_predicate = "predicate is NULL";
 const char* const move_head = "the head cannot be moved";
+const char* const no_last = "last is NULL";
 const char* const inside_run = "after lies inside the run it is to follow";
 
 /* The whole line, as a pattern that matches it alone. */
@@ -138,6 +139,18 @@ TEST_F(Checked, EachNullArgumentStops) {
       {"list_sort", not_null, nullptr, [] { list_sort(nullptr, by_text); }},
       {"list_sort_with_data", not_null, nullptr,
        [] { list_sort_with_data(nullptr, by_text_with_data, nullptr); }},
+      {"list_sort_buffered", not_null, nullptr,
+       [] { list_sort_buffered(nullptr, by_text); }},
+      {"list_sort_buffered_with_data", not_null, nullptr,
+       [] {
+         list_sort_buffered_with_data(nullptr, by_text_with_data, nullptr);
+       }},
+      {"list_sort_buffered_with_last", not_null, nullptr,
+       [] {
+         list_node* last;
+         list_sort_buffered_with_last(nullptr, by_text_with_data, nullptr,
+                                      &last);
+       }},
       {"list_find_item", not_null, nullptr,
        [&] { list_find_item(nullptr, item); }},
       {"list_position_of", not_null, nullptr,
@@ -155,6 +168,19 @@ TEST_F(Checked, EachNullArgumentStops) {
       {"list_sort", no_compare, b, [&] { list_sort(b, nullptr); }},
       {"list_sort_with_data", no_compare, b,
        [&] { list_sort_with_data(b, nullptr, nullptr); }},
+      {"list_sort_buffered", no_compare, b,
+       [&] { list_sort_buffered(b, nullptr); }},
+      {"list_sort_buffered_with_data", no_compare, b,
+       [&] { list_sort_buffered_with_data(b, nullptr, nullptr); }},
+      {"list_sort_buffered_with_last", no_compare, b,
+       [&] {
+         list_node* last;
+         list_sort_buffered_with_last(b, nullptr, nullptr, &last);
+       }},
+      {"list_sort_buffered_with_last", no_last, b,
+       [&] {
+         list_sort_buffered_with_last(b, by_text_with_data, nullptr, nullptr);
+       }},
       {"list_move", not_null, nullptr, [&] { list_move(nullptr, a); }},
       {"list_move", not_null, nullptr, [&] { list_move(a, nullptr); }},
       {"list_move", not_null, nullptr, [] { list_move(nullptr, nullptr); }},
@@ -267,6 +293,27 @@ TEST_F(Checked, EachBrokenLinkStops) {
          [&] {
            back(), list_sort_with_data(head, by_text_with_data, nullptr);
          }},
+        {"list_sort_buffered", broken, b,
+         [&] { back(), list_sort_buffered(head, by_text); }},
+        {"list_sort_buffered_with_data", broken, b,
+         [&] {
+           back(),
+               list_sort_buffered_with_data(head, by_text_with_data, nullptr);
+         }},
+        {"list_sort_buffered_with_last", broken, b,
+         [&] {
+           list_node* last;
+           back(), list_sort_buffered_with_last(head, by_text_with_data,
+                                                nullptr, &last);
+         }},
+        {"list_sort_buffered", broken, c,
+         [&] { back(), list_sort_buffered(c, by_text); }},
+        {"list_sort_buffered", broken, c,
+         [&] { forward(), list_sort_buffered(head, by_text); }},
+        {"list_sort_buffered", broken, a,
+         [&] { into_b(), list_sort_buffered(head, by_text); }},
+        {"list_sort_buffered", broken, a,
+         [&] { a->prev_node = wrong, list_sort_buffered(head, by_text); }},
         {"list_sort", broken, c, [&] { forward(), list_sort(head, by_text); }},
         {"list_sort", broken, a, [&] { into_b(), list_sort(head, by_text); }},
         {"list_sort", broken, a,

@@ -193,15 +193,16 @@ TEST_F(CxxListSort, SortsWithCapturesAndKeepsTheLastNodeInView) {
   EXPECT_EQ(l.push_back(text("x")).position(), 6);
 }
 
-/* The C sort's comparisons, pair for pair: a "less" is asked about the same
- * pairs, right item first, as std::list::merge asks. */
+/* The C sort's comparisons (list_sort_buffered's, which sort() uses), pair
+ * for pair: a "less" is asked about the same pairs, right item first, as
+ * std::list::merge asks. */
 TEST_F(CxxListSort, ALessIsAskedAboutTheSamePairsAsTheCSort) {
   std::vector<std::pair<const char*, const char*>> c_pairs, less_pairs;
   list l(tied.begin(), tied.end());
   static std::vector<std::pair<const char*, const char*>>* record = nullptr;
   record = &c_pairs;
   list_node* raw = list_of(tied);
-  list_sort(raw, [](const char* a, const char* b) -> int32_t {
+  list_sort_buffered(raw, [](const char* a, const char* b) -> int32_t {
     record->emplace_back(a, b);
     return a[0] - b[0];
   });
@@ -251,6 +252,7 @@ TEST_F(CxxList, AThrowingComparisonLeavesTheListWhole) {
     EXPECT_EQ(calls, k) << "the comparison was called after it threw";
     std::vector<const char*> after = order(l);
     EXPECT_TRUE(list_holds(l.head(), after));
+    EXPECT_EQ(l.back(), after.back());
     std::sort(after.begin(), after.end());
     std::vector<const char*> before(texts);
     std::sort(before.begin(), before.end());

@@ -2,9 +2,10 @@
 /*
  * The allocator pair the library ships, which every other unit test
  * replaces with a counting one. Here the library's own objects are linked
- * with malloc and free wrapped (the linker's --wrap), so the test sees
- * every block they ask for and give back: each node is one block of the
- * record's size, and every path that releases nodes gives each back once.
+ * with malloc, realloc and free wrapped (the linker's --wrap), so the test
+ * sees every block they ask for and give back: each node is one block of
+ * the record's size, every path that releases nodes gives each back once,
+ * and the buffered sort gives its buffer back.
  */
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "linked_list.h"
 
 extern "C" void* __real_malloc(size_t size);
+extern "C" void* __real_realloc(void* block, size_t size);
 extern "C" void __real_free(void* block);
 
 namespace {
@@ -34,6 +36,17 @@ extern "C" void* __wrap_malloc(size_t size) {
     watching = true;
   }
   return block;
+}
+
+extern "C" void* __wrap_realloc(void* block, size_t size) {
+  void* moved = __real_realloc(block, size);
+  if (watching && moved != nullptr) {
+    watching = false;
+    if (block != nullptr && held->erase(block) == 0) ++freed_twice;
+    (*held)[moved] = size;
+    watching = true;
+  }
+  return moved;
 }
 
 extern "C" void __wrap_free(void* block) {
@@ -73,6 +86,31 @@ TEST(ShippedAllocator, EveryNodeIsOneBlockAndGoesBackOnce) {
   EXPECT_EQ(after_remove, 3u);
   EXPECT_TRUE(blocks.empty()) << blocks.size() << " blocks never freed";
   EXPECT_EQ(freed_twice, 0);
+}
+
+/* 600 nodes: the buffer is asked for, grown during the walk and grown
+ * again for the merges, and then given back. */
+TEST(ShippedAllocator, TheBufferedSortGivesItsBufferBack) {
+  static char items[600][4];
+  list_node* head = list_create();
+  list_node* last = head;
+  for (int i = 0; i < 600 && last != nullptr; ++i) {
+    items[i][0] = static_cast<char>('a' + (i * 7) % 26);
+    last = list_append(last, items[i]);
+  }
+  ASSERT_NE(last, nullptr) << "out of memory";
+  std::map<void*, size_t> blocks;
+  held = &blocks;
+  freed_twice = 0;
+  watching = true;
+  list_sort_buffered(head, [](const char* a, const char* b) -> int32_t {
+    return a[0] - b[0];
+  });
+  watching = false;
+  EXPECT_TRUE(blocks.empty()) << blocks.size() << " blocks never freed";
+  EXPECT_EQ(freed_twice, 0);
+  EXPECT_EQ(list_count(head), 600);
+  list_destroy(head);
 }
 
 } // namespace

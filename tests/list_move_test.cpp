@@ -19,27 +19,32 @@
 namespace {
 
 /* Sizes 0, 1, 4 and 5: no node, one (its own reverse), and an even and an
- * odd count, where the middle node stays or two nodes meet. */
+ * odd count, where the middle node stays or two nodes meet; each handed
+ * the head, a middle node and the last node, where the walk starts. */
 TEST(ListReverse, RelinksEveryNodeInTheOtherOrder) {
   Texts text;
   for (size_t n : {0u, 1u, 4u, 5u}) {
-    SCOPED_TRACE(n);
-    std::vector<char*> items;
-    for (size_t i = 0; i < n; ++i)
-      items.push_back(text(std::string(1, char('A' + i)).c_str()));
-    list_node* head = list_of(items);
-    std::vector<list_node*> nodes;
-    for (list_node* node = head->next_node; node; node = node->next_node)
-      nodes.push_back(node);
-    const long requests = alloc_fault_requests();
-    list_node* from = nodes.empty() ? head : nodes.back();
-    EXPECT_EQ(list_reverse(from), head);
-    EXPECT_EQ(alloc_fault_requests(), requests);
-    std::vector<const char*> reversed(items.rbegin(), items.rend());
-    EXPECT_TRUE(list_holds(head, reversed));
-    for (size_t i = 0; i < nodes.size(); ++i) /* same nodes, same items */
-      EXPECT_EQ(nodes[i]->item, items[i]);
-    list_destroy(head);
+    for (const char* start : {"head", "middle", "last"}) {
+      SCOPED_TRACE(std::to_string(n) + " from " + start);
+      std::vector<char*> items;
+      for (size_t i = 0; i < n; ++i)
+        items.push_back(text(std::string(1, char('A' + i)).c_str()));
+      list_node* head = list_of(items);
+      std::vector<list_node*> nodes{head};
+      for (list_node* node = head->next_node; node; node = node->next_node)
+        nodes.push_back(node);
+      const long requests = alloc_fault_requests();
+      list_node* from = start[0] == 'h'   ? head
+                        : start[0] == 'm' ? nodes[(nodes.size() + 1) / 2 - 1]
+                                          : nodes.back();
+      EXPECT_EQ(list_reverse(from), head);
+      EXPECT_EQ(alloc_fault_requests(), requests);
+      std::vector<const char*> reversed(items.rbegin(), items.rend());
+      EXPECT_TRUE(list_holds(head, reversed));
+      for (size_t i = 0; i < n; ++i) /* same nodes, same items */
+        EXPECT_EQ(nodes[i + 1]->item, items[i]);
+      list_destroy(head);
+    }
   }
 }
 

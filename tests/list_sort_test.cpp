@@ -1,6 +1,9 @@
 /* SPDX-License-Identifier: MIT */
 #include <gtest/gtest.h>
 
+#include <stdio.h>
+#include <string.h>
+
 #include <algorithm>
 #include <map>
 #include <random>
@@ -13,8 +16,21 @@ namespace {
 
 using Call = std::pair<const char*, const char*>;
 
+long counted = 0;
+extern "C" int32_t counted_by_text(const char* left, const char* right) {
+  ++counted;
+  return strcmp(left, right);
+}
+
+/* list_sort and list_sort_buffered promise the same result, so every test
+ * here runs over both, each in both forms. */
 class ListSort : public BothForms {};
-LIST_TEST_BOTH_FORMS(ListSort);
+INSTANTIATE_TEST_SUITE_P(, ListSort,
+                         testing::Values(plain_form, data_form, buffered_form,
+                                         buffered_data_form),
+                         [](const testing::TestParamInfo<CompareForm>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_P(ListSort, SortsTheSevenLettersAndRelinksTheHead) {
   Texts text;
@@ -82,7 +98,8 @@ TEST_P(ListSort, EqualItemsFarApartKeepTheirOrder) {
  * at sizes around each power of two where runs end short or a node is left
  * over. The sorted list must be exactly what a stable sort of the same items
  * gives; every comparison must put an item from earlier in the input on the
- * left (left runs always hold the earlier nodes); and nothing is allocated. */
+ * left (left runs always hold the earlier nodes); and no node is allocated,
+ * nor any buffer kept. */
 TEST_P(ListSort, MatchesAStableSortWithTheEarlierItemOnTheLeft) {
   std::mt19937 random(20261222);
   for (int32_t n : {2,  3,  4,  5,  7,  8,  9,   15,  16,  17,
@@ -108,10 +125,106 @@ TEST_P(ListSort, MatchesAStableSortWithTheEarlierItemOnTheLeft) {
     EXPECT_FALSE(alloc_fault_fired());
     alloc_fault_fail_at(0);
     EXPECT_EQ(alloc_fault_requests(), requests);
+    EXPECT_EQ(alloc_fault_buffers_live(), 0);
 
     EXPECT_TRUE(list_holds(head, expected));
     for (const Call& call : compare_calls)
       ASSERT_LT(index[call.first], index[call.second]);
+    list_destroy(head);
+  }
+}
+
+/* 257 items: one past the buffer's first capacity, so the sort asks for
+ * its buffer, grows it during the walk and once more for the merges' room.
+ * Whichever of the three requests fails, the list is sorted by list_sort's
+ * very comparisons, and no buffer is kept. */
+TEST(ListSortBuffered, WithoutItsBufferSortsAsListSortDoes) {
+  std::mt19937 random(20261224);
+  Texts text;
+  std::vector<char*> items;
+  for (int i = 0; i < 257; ++i) {
+    const char key[] = {static_cast<char>('A' + random() % 8), '\0'};
+    items.push_back(text(key));
+  }
+  std::vector<const char*> expected(items.begin(), items.end());
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const char* a, const char* b) { return *a < *b; });
+  list_node* reference = list_of(items);
+  compare_calls.clear();
+  list_sort(reference, recorded_by_first_byte);
+  const std::vector<Call> merges = compare_calls;
+  list_destroy(reference);
+
+  for (const CompareForm& form : {buffered_form, buffered_data_form}) {
+    for (long failing : {1, 2, 3}) {
+      SCOPED_TRACE(std::string(form.name) + ", request " +
+                   std::to_string(failing));
+      list_node* head = list_of(items);
+      compare_calls.clear();
+      const long requests = alloc_fault_buffer_requests();
+      alloc_fault_fail_buffer_at(failing);
+      EXPECT_EQ(form.sort(head, recorded_by_first_byte), head);
+      alloc_fault_fail_buffer_at(0);
+      EXPECT_EQ(alloc_fault_buffer_requests() - requests, failing);
+      EXPECT_TRUE(list_holds(head, expected));
+      EXPECT_EQ(compare_calls, merges);
+      EXPECT_EQ(alloc_fault_buffers_live(), 0);
+      list_destroy(head);
+    }
+  }
+}
+
+/* The last node handed back, whether the buffer sorted or list_sort's
+ * merges did, for lists of none, one, two and 257 nodes. */
+TEST(ListSortBuffered, WithLastHandsBackTheLastNode) {
+  Texts text;
+  for (int32_t n : {0, 1, 2, 257}) {
+    for (long failing : {0, 1}) {
+      SCOPED_TRACE(std::to_string(n) + (failing ? ", no buffer" : ""));
+      std::vector<char*> items;
+      for (int32_t i = n; i > 0; --i)
+        items.push_back(text(std::to_string(i).c_str()));
+      list_node* head = list_of(items);
+      list_node* last = nullptr;
+      alloc_fault_fail_buffer_at(failing);
+      EXPECT_EQ(list_sort_buffered_with_last(
+                    head,
+                    [](const char* left, const char* right, void*) {
+                      return by_text(left, right);
+                    },
+                    nullptr, &last),
+                head);
+      alloc_fault_fail_buffer_at(0);
+      EXPECT_EQ(last, list_last(head));
+      list_destroy(head);
+    }
+  }
+}
+
+/* What the header states of the buffer and the comparisons: no block
+ * larger than two (item, node) pairs per node (or the first request), and
+ * n - 1 comparisons of sorted input, at sizes where the last run or the
+ * last merge comes out short. */
+TEST(ListSortBuffered, BufferAndComparisonsAsStated) {
+  for (int32_t n : {2, 7, 8, 9, 255, 256, 257, 1023, 1024, 1025}) {
+    SCOPED_TRACE(n);
+    Texts text;
+    std::vector<char*> items;
+    for (int32_t i = 0; i < n; ++i) {
+      char key[16];
+      snprintf(key, sizeof key, "%08d", static_cast<int>(i));
+      items.push_back(text(key));
+    }
+    list_node* head = list_of(items);
+    counted = 0;
+    alloc_fault_fail_buffer_at(0);
+    list_sort_buffered(head, counted_by_text);
+    EXPECT_EQ(counted, n - 1);
+    EXPECT_LE(alloc_fault_buffer_peak(),
+              std::max<size_t>(256, 2 * static_cast<size_t>(n)) *
+                  (2 * sizeof(void*)));
+    EXPECT_EQ(alloc_fault_buffers_live(), 0);
+    EXPECT_TRUE(list_holds(head, {items.begin(), items.end()}));
     list_destroy(head);
   }
 }

@@ -441,8 +441,8 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_insert_sorted_with_data(
 
 /**
  * @defgroup sorting Sorting
- * @brief A stable, in-place merge sort that relinks the nodes, and the
- * merge of two sorted lists.
+ * @brief A stable, in-place merge sort that relinks the nodes, the same
+ * sort through a buffer, and the merge of two sorted lists.
  * @{
  */
 
@@ -460,6 +460,8 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_insert_sorted_with_data(
  * @return The head, even when handed a data node.
  * @par Cost
  * O(n log n) comparisons, O(1) space; allocates nothing and cannot fail.
+ * `list_sort_buffered` reaches the same order faster on long lists, with a
+ * buffer of 32 bytes per node.
  */
 LINKED_LIST_API list_node* LINKED_LIST_CALL list_sort(list_node* node,
                                                       list_compare_fn compare);
@@ -476,6 +478,82 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_sort(list_node* node,
  */
 LINKED_LIST_API list_node* LINKED_LIST_CALL
 list_sort_with_data(list_node* node, list_compare_data_fn compare, void* data);
+
+/**
+ * @brief Sorts as `list_sort` does, to the same order, through a buffer:
+ * faster on long lists, at the cost of memory while it runs.
+ *
+ * The result is `list_sort`'s: stable, every node pointer keeping its item,
+ * positions 1..n, the head returned. The way there differs. One walk copies
+ * each node's item and address into a buffer from malloc, the buffer is
+ * merge sorted, and one pass relinks the nodes in its order; the buffer is
+ * freed before the call returns. The comparisons are not `list_sort`'s:
+ * runs of eight neighbours are sorted by insertion, then merged pairwise,
+ * the width doubling, so compare is still called with an item that stood
+ * earlier as its left argument, a result of 0 or less keeping it first, but
+ * on other pairs and in another order. Already sorted input costs n - 1
+ * comparisons.
+ *
+ * Pick it over `list_sort` where a sort's speed matters and the memory is
+ * there: from a few thousand nodes on it is faster, about twice as fast
+ * once the list outgrows the caches, since comparisons then read a
+ * contiguous array instead of chasing nodes. Pick `list_sort` where no
+ * allocation may happen, or where memory is short.
+ * @param node Any node of the list.
+ * @param compare The comparison; it must return normally.
+ * @return The head, even when handed a data node.
+ * @par Cost
+ * O(n log n) comparisons, fewer than n (log2(n / 8) + 4). The buffer holds
+ * two (item, node) pairs per node, four pointers: 32 bytes per node on a
+ * 64-bit system, 16 on a 32-bit one; while it grows during the walk, realloc
+ * may briefly hold one pair more per node. An empty list or a single node
+ * allocates nothing.
+ * @par Failed allocation
+ * Nothing is lost: when the buffer cannot be had or grown, the list is
+ * still untouched, and it is sorted by `list_sort`'s merges instead. The
+ * call cannot fail.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL
+list_sort_buffered(list_node* node, list_compare_fn compare);
+
+/**
+ * @brief Sorts as `list_sort_buffered` does, calling compare(left, right,
+ * data); when the buffer cannot be had, by `list_sort_with_data`'s merges.
+ * @param node Any node of the list.
+ * @param compare The comparison; it must return normally.
+ * @param data Handed to every call of compare, untouched.
+ * @return The head.
+ * @par Cost
+ * As `list_sort_buffered`'s.
+ * @par Failed allocation
+ * As `list_sort_buffered`'s: the call cannot fail.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_sort_buffered_with_data(
+    list_node* node, list_compare_data_fn compare, void* data);
+
+/**
+ * @brief Sorts as `list_sort_buffered_with_data` does, and stores the
+ * sorted list's last node in *last: the head when the list is empty.
+ *
+ * For a caller who appends after sorting, or keeps the last node at hand
+ * as linked_list.hpp does. Finding it afterwards with `list_last` is a walk
+ * over nodes the sort has just scattered through memory, which on a long
+ * list costs about as much as the relinking itself; the relinking pass
+ * meets the last node anyway.
+ * @param node Any node of the list.
+ * @param compare The comparison; it must return normally.
+ * @param data Handed to every call of compare, untouched.
+ * @param last Where the last node goes; not NULL.
+ * @return The head.
+ * @par Cost
+ * As `list_sort_buffered`'s; when the buffer cannot be had, `list_sort`'s
+ * merges and then a walk to the last node.
+ * @par Failed allocation
+ * As `list_sort_buffered`'s: the call cannot fail.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL
+list_sort_buffered_with_last(list_node* node, list_compare_data_fn compare,
+                             void* data, list_node** last);
 
 /**
  * @brief Merges the data nodes of other's list into into's list, both
@@ -513,10 +591,15 @@ list_merge_with_data(list_node* into, list_node* other,
 /**
  * @brief Reverses the order of the data nodes by relinking them: every
  * node pointer keeps its item, and positions are renumbered 1..n.
- * @param node Any node of the list.
+ *
+ * The relinking walks back from the last node to the head, numbering as it
+ * goes; handed another node, the call first walks forward from it to the
+ * last one.
+ * @param node Any node of the list: the last one saves the walk to it.
  * @return The head, even when handed a data node.
  * @par Cost
- * O(n); allocates nothing and cannot fail.
+ * O(n): one pass over the list when handed its last node, a walk forward
+ * from node to the last one besides. Allocates nothing and cannot fail.
  */
 LINKED_LIST_API list_node* LINKED_LIST_CALL list_reverse(list_node* node);
 

@@ -1119,27 +1119,30 @@ public:
    * by relinking the nodes: iterators stay valid and keep their items, and
    * positions become 1..n.
    *
-   * The same merges and comparisons as list_sort.
+   * The buffered sort, list_sort_buffered: its comparisons, and its
+   * buffer while it runs; without the buffer, list_sort's merges. Like
+   * std::list::sort, it cannot fail for want of memory.
    * @param compare A "less" (true: the left item goes first), a signed
    * three-way result or a C++20 ordering; any other form does not compile.
-   * It must not use the list. Whatever it throws reaches the caller, with
-   * the list whole but in an unspecified order.
+   * It must not use the list. Whatever it throws reaches the caller once
+   * the sort has finished without it (every later comparison taken for a
+   * tie): the list holds every node it held, each with its item, linked
+   * both ways and numbered 1..n, in an order that is unspecified.
    * @par Cost
-   * O(n log n) comparisons, and a walk to the new last node.
+   * O(n log n) comparisons, and a buffer of 32 bytes per node while it
+   * runs (16 on a 32-bit system); the new last node comes with the sort.
    */
   template <class Compare> void sort(Compare&& compare) {
     if (head_ == nullptr) return;
     detail::carried_compare<std::remove_reference_t<Compare>> carried{compare};
-    list_sort_with_data(head_, carried.sort_call, &carried);
-    last_ = list_last(head_);
+    list_sort_buffered_with_last(head_, carried.sort_call, &carried, &last_);
     carried.rethrow();
   }
   /** @brief sort() for texts compared byte-wise, as strcmp does (not by
    * address, as operator< on char* would). */
   void sort() noexcept {
     if (head_ == nullptr) return;
-    list_sort(head_, detail::compare_bytes);
-    last_ = list_last(head_);
+    sort(detail::compare_bytes);
   }
 
   /**
@@ -1151,7 +1154,7 @@ public:
   void reverse() noexcept {
     if (head_ == nullptr || head_->next_node == nullptr) return;
     list_node* first = head_->next_node;
-    list_reverse(head_);
+    list_reverse(last_); /* from the last node: one pass */
     last_ = first;
   }
 

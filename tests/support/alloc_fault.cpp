@@ -11,6 +11,10 @@ long countdown = 0;
 bool fired = false;
 long requests = 0;
 long live = 0;
+long buffer_countdown = 0;
+long buffer_requests = 0;
+long buffers_live = 0;
+size_t buffer_peak = 0;
 } // namespace
 
 void alloc_fault_fail_at(long n) {
@@ -45,4 +49,30 @@ void lnkl_node_free(list_node* node) {
   /* A node read after its release shows too. */
   memset(node, alloc_fault_poison, sizeof *node);
   free(node);
+}
+
+void alloc_fault_fail_buffer_at(long n) {
+  buffer_countdown = n;
+  buffer_peak = 0;
+}
+
+long alloc_fault_buffer_requests() { return buffer_requests; }
+
+long alloc_fault_buffers_live() { return buffers_live; }
+
+size_t alloc_fault_buffer_peak() { return buffer_peak; }
+
+void* lnkl_buffer_resize(void* block, size_t bytes) {
+  ++buffer_requests;
+  if (bytes > buffer_peak) buffer_peak = bytes;
+  /* A failed request leaves the block the caller holds, as realloc does. */
+  if (buffer_countdown > 0 && --buffer_countdown == 0) return nullptr;
+  void* resized = realloc(block, bytes);
+  if (resized != nullptr && block == nullptr) ++buffers_live;
+  return resized;
+}
+
+void lnkl_buffer_free(void* block) {
+  if (block != nullptr) --buffers_live;
+  free(block);
 }

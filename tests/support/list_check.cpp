@@ -106,6 +106,12 @@ list_node* sort_with_data(list_node* node, list_compare_fn compare) {
   return list_sort_with_data(node, through_data, &carried);
 }
 
+list_node* sort_buffered_with_data(list_node* node, list_compare_fn compare) {
+  Carried carried{compare};
+  handed_data = &carried;
+  return list_sort_buffered_with_data(node, through_data, &carried);
+}
+
 list_node* insert_sorted_with_data(list_node* node, char* item,
                                    list_compare_fn compare) {
   Carried carried{compare};
@@ -118,3 +124,7 @@ list_node* insert_sorted_with_data(list_node* node, char* item,
 const CompareForm plain_form{"plain", list_sort, list_insert_sorted};
 const CompareForm data_form{"with_data", sort_with_data,
                             insert_sorted_with_data};
+const CompareForm buffered_form{"buffered", list_sort_buffered,
+                                list_insert_sorted};
+const CompareForm buffered_data_form{
+    "buffered_with_data", sort_buffered_with_data, insert_sorted_with_data};

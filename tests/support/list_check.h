@@ -69,6 +69,9 @@ inline void PrintTo(const CompareForm& form, std::ostream* out) {
 }
 extern const CompareForm plain_form;
 extern const CompareForm data_form;
+/* The buffered sort's two forms, with the sorted insert's plain ones. */
+extern const CompareForm buffered_form;
+extern const CompareForm buffered_data_form;
 
 /* Calls of the data form's comparison that did not get the very data pointer
  * the operation was handed. */

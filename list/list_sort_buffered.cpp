@@ -1,0 +1,201 @@
+/* SPDX-License-Identifier: MIT */
+/*
+ * Sorting a list through an array. One walk copies each node's item and
+ * address into a buffer, the buffer is sorted, and one more pass relinks
+ * and numbers the nodes in the buffer's order. Past the caches an in-place
+ * list merge waits on memory at every step, since each node's successor
+ * lies anywhere; here the comparisons read items from contiguous pairs,
+ * and the nodes are visited only twice.
+ *
+ * The array sort is the bottom-up merge sort with runs of eight first
+ * sorted by insertion, as textbooks give it: runs then merge pairwise, the
+ * width doubling, back and forth between the buffer's two halves. Two runs
+ * already in order are copied instead of merged, so that sorted input
+ * costs n - 1 comparisons.
+ *
+ * The links are not touched until the buffer is sorted, so when the buffer
+ * cannot be had, at the start or as it grows, the list is still as it was
+ * and list_sort's merges sort it instead: the call cannot fail.
+ */
+#include <stddef.h>
+#include <stdint.h>
+#include <string.h>
+
+#include "list_internal.h"
+
+namespace {
+
+struct entry {
+  const char* item;
+  list_node* node;
+};
+
+constexpr size_t run_length = 8;
+/* Enough for most lists in one request, little enough that a short list
+ * does not ask for much more than it needs. */
+constexpr size_t first_capacity = 256;
+
+/* Stable: an item moves only past items that sort after it. */
+template <class Compare>
+void insertion_sort(const Compare& compare, entry* first, entry* end) {
+  for (entry* next = first + 1; next < end; ++next) {
+    const entry moving = *next;
+    entry* place = next;
+    while (place != first && compare(place[-1].item, moving.item) > 0) {
+      *place = place[-1];
+      --place;
+    }
+    *place = moving;
+  }
+}
+
+/* The sorted runs [left, middle) and [middle, end) into out, a tie taking
+ * the left run's entry. As in list_sort, which run gives the next entry is
+ * a selection, not a branch on the comparison. */
+template <class Compare>
+void merge_runs(const Compare& compare, const entry* left, const entry* middle,
+                const entry* end, entry* out) {
+  if (compare(middle[-1].item, middle->item) <= 0) {
+    memcpy(out, left, static_cast<size_t>(end - left) * sizeof *left);
+    return;
+  }
+  const entry* right = middle;
+  while (left != middle && right != end) {
+    const bool right_first = compare(left->item, right->item) > 0;
+    *out++ = right_first ? *right : *left;
+    right += right_first;
+    left += !right_first;
+  }
+  const entry* rest = left != middle ? left : right;
+  const entry* rest_end = left != middle ? middle : end;
+  memcpy(out, rest, static_cast<size_t>(rest_end - rest) * sizeof *rest);
+}
+
+/* Sorts the n entries at from, using as many at spare; returns whichever of
+ * the two ends up holding them in order. */
+template <class Compare>
+entry* sort_entries(const Compare& compare, entry* from, entry* spare,
+                    size_t n) {
+  for (size_t i = 0; i < n; i += run_length)
+    insertion_sort(compare, from + i,
+                   from + (n - i < run_length ? n : i + run_length));
+  for (size_t width = run_length; width < n; width *= 2) {
+    for (size_t i = 0; i < n; i += 2 * width) {
+      const size_t middle = n - i < width ? n : i + width;
+      const size_t end = n - i < 2 * width ? n : i + 2 * width;
+      if (middle == end)
+        memcpy(spare + i, from + i, (end - i) * sizeof *from);
+      else
+        merge_runs(compare, from + i, from + middle, from + end, spare + i);
+    }
+    entry* const sorted = spare;
+    spare = from;
+    from = sorted;
+  }
+  return from;
+}
+
+/* The buffer grown to hold capacity entries, or NULL with it released. */
+entry* grow(entry* buffer, size_t capacity) {
+  /* Only where size_t is 32 bits can 2^31 nodes' entries overflow it. */
+  if constexpr (SIZE_MAX / sizeof(entry) < size_t{2} * INT32_MAX) {
+    if (capacity > SIZE_MAX / sizeof(entry)) {
+      lnkl_buffer_free(buffer);
+      return nullptr;
+    }
+  }
+  auto* grown = static_cast<entry*>(
+      lnkl_buffer_resize(buffer, capacity * sizeof *buffer));
+  if (grown == nullptr) lnkl_buffer_free(buffer);
+  return grown;
+}
+
+/* list_sort's merges in the buffer's stead, the list being untouched, and
+ * the last node found after them for a caller who wants it. */
+template <class Fallback>
+list_node* fall_back(const Fallback& fallback, list_node** last) {
+  list_node* head = fallback();
+  if (last != nullptr) *last = list_last(head);
+  return head;
+}
+
+/* The sort. When last is not NULL, *last gets the sorted list's last node,
+ * or the head when the list is empty. */
+template <class Compare, class Fallback>
+list_node* sort_buffered(list_node* node, const Compare& compare,
+                         const Fallback& fallback, list_node** last,
+                         const char* operation) {
+  list_node* head = lnkl_head(node, operation);
+  list_node* first = head->next_node;
+  if (first != nullptr) {
+    LNKL_REQUIRE_PREDECESSOR_LINKED(first, operation);
+    if (first->next_node == nullptr)
+      first->position = 1; /* all that list_sort would mend */
+  }
+  if (first == nullptr || first->next_node == nullptr) {
+    if (last != nullptr) *last = first != nullptr ? first : head;
+    return head;
+  }
+
+  size_t capacity = first_capacity;
+  auto* buffer = grow(nullptr, capacity);
+  if (buffer == nullptr) return fall_back(fallback, last);
+  size_t n = 0;
+  for (list_node* at = first; at != nullptr; at = at->next_node) {
+    LNKL_REQUIRE_NEXT_LINKED(at, operation);
+    if (n == capacity && (buffer = grow(buffer, capacity *= 2)) == nullptr)
+      return fall_back(fallback, last);
+    buffer[n++] = entry{at->item, at};
+  }
+  /* The second half is the merges' spare room. */
+  if (capacity < 2 * n && (buffer = grow(buffer, 2 * n)) == nullptr)
+    return fall_back(fallback, last);
+
+  const entry* sorted = sort_entries(compare, buffer, buffer + n, n);
+  list_node* back = head;
+  for (size_t i = 0; i < n; ++i) {
+    list_node* placed = sorted[i].node;
+    back->next_node = placed;
+    placed->prev_node = back;
+    placed->position = static_cast<int32_t>(i + 1);
+    back = placed;
+  }
+  back->next_node = nullptr;
+  if (last != nullptr) *last = back;
+  lnkl_buffer_free(buffer);
+  (void)operation;
+  return head;
+}
+
+list_node* with_data(list_node* node, list_compare_data_fn compare, void* data,
+                     list_node** last, const char* operation) {
+  LNKL_REQUIRE(compare != nullptr, node, operation, LNKL_NO_COMPARE);
+  return sort_buffered(
+      node, lnkl_data_compare{compare, data},
+      [=] { return list_sort_with_data(node, compare, data); }, last,
+      operation);
+}
+
+} // namespace
+
+list_node* list_sort_buffered(list_node* node, list_compare_fn compare) {
+  LNKL_REQUIRE(compare != nullptr, node, "list_sort_buffered", LNKL_NO_COMPARE);
+  return sort_buffered(
+      node, lnkl_plain_compare{compare},
+      [=] { return list_sort(node, compare); }, nullptr, "list_sort_buffered");
+}
+
+list_node* list_sort_buffered_with_data(list_node* node,
+                                        list_compare_data_fn compare,
+                                        void* data) {
+  return with_data(node, compare, data, nullptr,
+                   "list_sort_buffered_with_data");
+}
+
+list_node* list_sort_buffered_with_last(list_node* node,
+                                        list_compare_data_fn compare,
+                                        void* data, list_node** last) {
+  LNKL_REQUIRE(last != nullptr, node, "list_sort_buffered_with_last",
+               LNKL_NO_LAST);
+  return with_data(node, compare, data, last, "list_sort_buffered_with_last");
+}
