@@ -11,7 +11,8 @@
  * sorted by insertion, as textbooks give it: runs then merge pairwise, the
  * width doubling, back and forth between the buffer's two halves. Two runs
  * already in order are copied instead of merged, so that sorted input
- * costs n - 1 comparisons.
+ * costs n - 1 comparisons, and two in strictly the other order trade
+ * places, so that reversed input costs little more.
  *
  * The links are not touched until the buffer is sorted, so when the buffer
  * cannot be had, at the start or as it grows, the list is still as it was
@@ -35,10 +36,24 @@ constexpr size_t run_length = 8;
  * does not ask for much more than it needs. */
 constexpr size_t first_capacity = 256;
 
-/* Stable: an item moves only past items that sort after it. */
+/* A run sorted by insertion, stably: an item moves only past items that
+ * sort after it. A strictly falling start is reversed first, which keeps
+ * reversed input to one comparison per item; reversing it cannot swap
+ * equal items. */
 template <class Compare>
 void insertion_sort(const Compare& compare, entry* first, entry* end) {
-  for (entry* next = first + 1; next < end; ++next) {
+  entry* next = first + 1;
+  while (next < end && compare(next[-1].item, next->item) > 0) ++next;
+  if (next - first > 1) {
+    for (entry *low = first, *high = next - 1; low < high; ++low, --high) {
+      const entry swap = *low;
+      *low = *high;
+      *high = swap;
+    }
+  } else {
+    ++next; /* the comparison above placed the second item */
+  }
+  for (; next < end; ++next) {
     const entry moving = *next;
     entry* place = next;
     while (place != first && compare(place[-1].item, moving.item) > 0) {
@@ -57,6 +72,15 @@ void merge_runs(const Compare& compare, const entry* left, const entry* middle,
                 const entry* end, entry* out) {
   if (compare(middle[-1].item, middle->item) <= 0) {
     memcpy(out, left, static_cast<size_t>(end - left) * sizeof *left);
+    return;
+  }
+  /* Every right item strictly before every left one, as in reversed
+   * input: the runs trade places. */
+  if (compare(left->item, end[-1].item) > 0) {
+    const size_t right_length = static_cast<size_t>(end - middle);
+    memcpy(out, middle, right_length * sizeof *middle);
+    memcpy(out + right_length, left,
+           static_cast<size_t>(middle - left) * sizeof *left);
     return;
   }
   const entry* right = middle;

@@ -202,12 +202,13 @@ TEST(ListSortBuffered, WithLastHandsBackTheLastNode) {
 }
 
 /* What the header states of the buffer and the comparisons: no block
- * larger than two (item, node) pairs per node (or the first request), and
- * n - 1 comparisons of sorted input, at sizes where the last run or the
- * last merge comes out short. */
+ * larger than two (item, node) pairs per node (or the first request);
+ * n - 1 comparisons of sorted input, and at most 2n of reversed input;
+ * fewer than n (ceil(log2(n / 8)) + 4) of shuffled input. At sizes where
+ * the last run or the last merge comes out short. */
 TEST(ListSortBuffered, BufferAndComparisonsAsStated) {
+  std::mt19937 random(20261224);
   for (int32_t n : {2, 7, 8, 9, 255, 256, 257, 1023, 1024, 1025}) {
-    SCOPED_TRACE(n);
     Texts text;
     std::vector<char*> items;
     for (int32_t i = 0; i < n; ++i) {
@@ -215,17 +216,36 @@ TEST(ListSortBuffered, BufferAndComparisonsAsStated) {
       snprintf(key, sizeof key, "%08d", static_cast<int>(i));
       items.push_back(text(key));
     }
-    list_node* head = list_of(items);
-    counted = 0;
-    alloc_fault_fail_buffer_at(0);
-    list_sort_buffered(head, counted_by_text);
-    EXPECT_EQ(counted, n - 1);
-    EXPECT_LE(alloc_fault_buffer_peak(),
-              std::max<size_t>(256, 2 * static_cast<size_t>(n)) *
-                  (2 * sizeof(void*)));
-    EXPECT_EQ(alloc_fault_buffers_live(), 0);
-    EXPECT_TRUE(list_holds(head, {items.begin(), items.end()}));
-    list_destroy(head);
+    std::vector<char*> shuffled(items);
+    std::shuffle(shuffled.begin(), shuffled.end(), random);
+    int levels = 0;
+    while ((int64_t{8} << levels) < n) ++levels;
+    const struct {
+      const char* name;
+      std::vector<char*> input;
+      long most;
+    } cases[] = {
+        {"sorted", items, n - 1},
+        {"reversed", {items.rbegin(), items.rend()}, 2L * n},
+        {"shuffled", shuffled, static_cast<long>(n) * (levels + 4) - 1},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::to_string(n) + " " + c.name);
+      list_node* head = list_of(c.input);
+      counted = 0;
+      alloc_fault_fail_buffer_at(0);
+      list_sort_buffered(head, counted_by_text);
+      if (c.input == items)
+        EXPECT_EQ(counted, n - 1);
+      else
+        EXPECT_LE(counted, c.most);
+      EXPECT_LE(alloc_fault_buffer_peak(),
+                std::max<size_t>(256, 2 * static_cast<size_t>(n)) *
+                    (2 * sizeof(void*)));
+      EXPECT_EQ(alloc_fault_buffers_live(), 0);
+      EXPECT_TRUE(list_holds(head, {items.begin(), items.end()}));
+      list_destroy(head);
+    }
   }
 }
 

@@ -492,7 +492,7 @@ list_sort_with_data(list_node* node, list_compare_data_fn compare, void* data);
  * the width doubling, so compare is still called with an item that stood
  * earlier as its left argument, a result of 0 or less keeping it first, but
  * on other pairs and in another order. Already sorted input costs n - 1
- * comparisons.
+ * comparisons, and input in strictly falling order not many more.
  *
  * Pick it over `list_sort` where a sort's speed matters and the memory is
  * there: from a few thousand nodes on it is faster, about twice as fast
@@ -503,11 +503,11 @@ list_sort_with_data(list_node* node, list_compare_data_fn compare, void* data);
  * @param compare The comparison; it must return normally.
  * @return The head, even when handed a data node.
  * @par Cost
- * O(n log n) comparisons, fewer than n (log2(n / 8) + 4). The buffer holds
- * two (item, node) pairs per node, four pointers: 32 bytes per node on a
- * 64-bit system, 16 on a 32-bit one; while it grows during the walk, realloc
- * may briefly hold one pair more per node. An empty list or a single node
- * allocates nothing.
+ * O(n log n) comparisons, fewer than n (ceil(log2(n / 8)) + 4). The
+ * buffer holds two (item, node) pairs per node, four pointers: 32 bytes per
+ * node on a 64-bit system, 16 on a 32-bit one; while it grows during the
+ * walk, realloc may briefly hold one pair more per node. An empty list or a
+ * single node allocates nothing.
  * @par Failed allocation
  * Nothing is lost: when the buffer cannot be had or grown, the list is
  * still untouched, and it is sorted by `list_sort`'s merges instead. The
