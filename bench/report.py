@@ -598,22 +598,19 @@ def readme_section(figures):
     say("![Sort time per node against list size](bench/sort_time.png)")
     say("")
     say("Each sort's time over each other list's (below 1.00: linked_list "
-        "is faster); `list_sort` sorts in place, `list_sort_buffered` (and "
-        "`linked_list::list::sort`, which uses it) through a buffer of 32 "
-        "bytes per node:")
+        "is faster), as `list_sort` / `list_sort_buffered`: the first sorts "
+        "in place, the second (which `linked_list::list::sort` uses) "
+        "through a buffer of 32 bytes per node:")
     say("")
-    table(say, ["sort", "input", "against"]
-          + [size_name(n) for n in figures.sizes], text_columns=3)
-    for ours, label in [("linked_list", "`list_sort`"),
-                        (BUFFERED, "`list_sort_buffered`")]:
-        if ours not in figures.present:
-            continue
-        for kind in KINDS:
-            for c in [c for c in HEADLINE_PEERS if c in figures.present]:
-                say(f"| {label} | {KIND_NAMES[kind]} | {NAMES[c]} | "
-                    + " | ".join(cell(figures.ratio("sort", kind, n, c,
-                                                    ours=ours))
-                                 for n in figures.sizes) + " |")
+    table(say, ["input", "against"]
+          + [size_name(n) for n in figures.sizes], text_columns=2)
+    for kind in KINDS:
+        for c in [c for c in HEADLINE_PEERS if c in figures.present]:
+            say(f"| {KIND_NAMES[kind]} | {NAMES[c]} | "
+                + " | ".join(
+                    f"{cell(figures.ratio('sort', kind, n, c))} / "
+                    f"{cell(figures.ratio('sort', kind, n, c, ours=BUFFERED))}"
+                    for n in figures.sizes) + " |")
     say("")
     if BUFFERED in figures.present:
         overlaps, cells, missed = figures.buffered_goals()
@@ -622,7 +619,8 @@ def readme_section(figures):
                 "every round of every case.", )
         else:
             say(f"`list_sort_buffered` was faster than std::list and GList in "
-                f"every round but in {len(overlaps)} cases, where the rounds "
+                f"every round but in {len(overlaps)} "
+                f"case{'s' if len(overlaps) > 1 else ''}, where the rounds "
                 "overlap.")
         if cells:
             worst = max(c[2] for c in cells)

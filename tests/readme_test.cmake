@@ -23,6 +23,21 @@ if(at LESS 0)
   string(APPEND problems "CI's first leg does not run `${test_command}`\n")
 endif()
 
+# The packages README lists for the test command, and those that add the
+# benchmarks, are those CI installs for it.
+string(REGEX MATCH "\n```sh\napt-get install ([^\n]+)\n```\n\n\\(`([^`]+)` add the benchmarks"
+  packages_block "${readme}")
+string(REPLACE " " ";" listed "${CMAKE_MATCH_1};${CMAKE_MATCH_2}")
+list(SORT listed)
+execute_process(COMMAND bash "${SOURCE}/.ci/run" --needs gcc
+  OUTPUT_VARIABLE needed OUTPUT_STRIP_TRAILING_WHITESPACE
+  COMMAND_ERROR_IS_FATAL ANY)
+string(REPLACE " " ";" needed "${needed}")
+list(SORT needed)
+if(NOT packages_block OR NOT listed STREQUAL needed)
+  string(APPEND problems "README's packages (${listed}) are not those the test command needs (${needed})\n")
+endif()
+
 string(REGEX MATCH "Build and run the demo:\n\n```sh\ncmake --preset ([a-z]+) && cmake --build --preset ([a-z]+) && ([^\n]+)\n```\n"
   demo_block "${readme}")
 file(READ "${SOURCE}/CMakePresets.json" presets)
