@@ -34,11 +34,10 @@ int cxx_list_warnings_test(std::vector<char*>& items) {
   l.sort([](const char* a, const char* b) { return std::strcmp(a, b) < 0; });
   l.sort(std::less<std::string_view>{});
 #if __cplusplus >= 202002L
-  l.sort([](const char* a, const char* b) {
-    return std::string_view(a) <=> std::string_view(b);
-  });
+  /* <=> on strcmp's result: libc++ 14 has no <=> on string_view. */
+  l.sort([](const char* a, const char* b) { return std::strcmp(a, b) <=> 0; });
   l.insert_sorted(items.front(), [](const char* a, const char* b) {
-    return std::string_view(a) <=> std::string_view(b);
+    return std::strcmp(b, a) <=> 0;
   });
 #endif
   l.sort([](const char* a, const char* b) {

@@ -21,7 +21,13 @@ int main(int argc, char**) {
 
   std::string order;
   for (const char* item : fruit) order += std::string(item) + " ";
-  const auto fig = std::ranges::find_if(
-      fruit, [](const char* item) { return std::strcmp(item, "fig") == 0; });
+  const auto is_fig = [](const char* item) {
+    return std::strcmp(item, "fig") == 0;
+  };
+#ifdef __cpp_lib_ranges
+  const auto fig = std::ranges::find_if(fruit, is_fig);
+#else /* libc++ 14 has no ranges algorithms */
+  const auto fig = std::find_if(fruit.begin(), fruit.end(), is_fig);
+#endif
   return order == "Apple fig pear " && fig.position() == 2 ? 0 : 1;
 }
