@@ -59,6 +59,16 @@ archive() {
   for path in "${files[@]}"; do
     test -e "$root/$path" || { echo "missing: $path"; exit 1; }
   done
+  # Every file lies under a path that docs/packaging.md's table of the
+  # archives names, so that the table cannot leave out what a user unpacks.
+  local rows row found
+  rows=$(sed -n '/^| path | what |$/,/^$/ s/^| `\([^`]*\)` |.*/\1/p' \
+    "$source_dir/docs/packaging.md")
+  while IFS= read -r path; do
+    found=0
+    for row in $rows; do [[ $path != "$row"* ]] || found=1; done
+    ((found)) || { echo "docs/packaging.md names no place for $path"; exit 1; }
+  done < <(cd "$root" && find . -type f -o -type l | sed 's|^\./||')
 
   local exe="" static_flag=--static cc=cc toolchain=() runner=()
   [ "$kind" = static ] || static_flag=
