@@ -27,8 +27,12 @@ else
   mv "$work/staged" "$work/prefix"
   prefix=$work/prefix
 fi
-libdir=$(dirname "$(find "$prefix" -name linked_list.pc)")/..
+libdir=$(cd "$(dirname "$(find "$prefix" -name linked_list.pc)")/.." && pwd)
 export LD_LIBRARY_PATH=$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
+# Fedora's lib64 is a folder its own CMake searches, and Debian's does not
+# (a Debian system has none): there the package is named where it lies.
+found=()
+case ${libdir##*/} in lib64) found=(-Dlinked_list_DIR="$libdir/cmake/linked_list") ;; esac
 
 configure() { # name, source, extra args
   local name=$1 src=$2
@@ -36,7 +40,7 @@ configure() { # name, source, extra args
   cmake -S "$src" -B "$work/$name" -G Ninja --no-warn-unused-cli \
     ${CC:+-DCMAKE_C_COMPILER="$CC"} ${CXX:+-DCMAKE_CXX_COMPILER="$CXX"} \
     -DCMAKE_C_FLAGS="${CFLAGS:-}" -DCMAKE_CXX_FLAGS="${CXXFLAGS:-}" \
-    -DCMAKE_EXE_LINKER_FLAGS="${LDFLAGS:-}" "$@"
+    -DCMAKE_EXE_LINKER_FLAGS="${LDFLAGS:-}" "${found[@]}" "$@"
   cmake --build "$work/$name"
 }
 

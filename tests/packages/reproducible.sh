@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 #
-# Packaging is reproducible: each named package preset is configured, built
-# and packaged twice, in two fresh build folders, at two different times,
+# Packaging is reproducible: each named package preset (or rpm, for the
+# RPM packages) is configured, built and packaged twice, in two fresh build folders, at two different times,
 # under two umasks, time zones and locales, and every package must come out
 # byte for byte the same.
 #   reproducible.sh <work dir> <preset>...
@@ -12,8 +12,14 @@ work=$1
 shift
 rm -rf "$work"
 
-package() { # run, preset
+package() { # run, preset (rpm: the RPM packages of rpm/linked_list.spec)
   local build=$work/$1/$2
+  if [ "$2" = rpm ]; then
+    bash tests/packages/rpm.sh build "$build" --nocheck --quiet >/dev/null
+    mkdir -p "$build/packages"
+    mv "$build"/RPMS/*/*.rpm "$build/packages/"
+    return
+  fi
   cmake --preset "$2" -B "$build" >/dev/null
   cmake --build "$build" >/dev/null
   cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
@@ -33,7 +39,7 @@ sleep 1 # every time the packages could record differs from the first run's
 
 failed=0
 for preset; do
-  for file in "$work/first/$preset"/packages/*.{deb,tar.gz,zip}; do
+  for file in "$work/first/$preset"/packages/*.{deb,rpm,tar.gz,zip}; do
     [ -e "$file" ] || continue
     again=$work/second/$preset/packages/$(basename "$file")
     if cmp -s "$file" "$again"; then
