@@ -2,25 +2,28 @@
 # SPDX-License-Identifier: MIT
 #
 # Packaging is reproducible: each named package preset (or rpm, for the
-# RPM packages) is configured, built and packaged twice, in two fresh build folders, at two different times,
-# under two umasks, time zones and locales, and every package must come out
-# byte for byte the same.
+# RPM packages) is configured, built and packaged twice, from two fresh
+# clones of the commit in two folders, at two different times, under two
+# umasks, time zones and locales, and every package must come out byte for
+# byte the same.
 #   reproducible.sh <work dir> <preset>...
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-work=$1
+work=$(realpath -m "$1")
 shift
 rm -rf "$work"
 
 package() { # run, preset (rpm: the RPM packages of rpm/linked_list.spec)
-  local build=$work/$1/$2
+  local build=$work/$1/$2 clone=$work/$1/linked_list
+  [ -d "$clone" ] || git clone --quiet "$PWD" "$clone"
   if [ "$2" = rpm ]; then
-    bash tests/packages/rpm.sh build "$build" --nocheck --quiet >/dev/null
+    (cd "$clone" && bash tests/packages/rpm.sh build "$build" --nocheck \
+      --quiet >/dev/null)
     mkdir -p "$build/packages"
     mv "$build"/RPMS/*/*.rpm "$build/packages/"
     return
   fi
-  cmake --preset "$2" -B "$build" >/dev/null
+  (cd "$clone" && cmake --preset "$2" -B "$build" >/dev/null)
   cmake --build "$build" >/dev/null
   cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
 }
