@@ -340,6 +340,8 @@ TEST_F(Checked, EachBrokenLinkStops) {
         {"list_remove_range", broken, d,
          [&] { forward(), list_remove_range(d, nullptr); }},
         {"list_reverse", broken, b, [&] { back(), list_reverse(head); }},
+        /* Handed the last node, found by the relinking walk back. */
+        {"list_reverse", broken, c, [&] { back(), list_reverse(d); }},
         {"list_splice", broken, d, [&] { forward(), list_splice(d, spare); }},
         /* Found by the walk that tells whether the two share a list. */
         {"list_move", broken, c, [&] { back(), list_move(head, d); }},
