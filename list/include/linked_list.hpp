@@ -1149,7 +1149,7 @@ public:
    * @brief Reverses the order of the nodes, by relinking them; positions
    * become 1..n.
    * @par Cost
-   * O(n).
+   * O(n): one pass, back from the last node.
    */
   void reverse() noexcept {
     if (head_ == nullptr || head_->next_node == nullptr) return;
