@@ -516,9 +516,13 @@ def full_report(figures):
         for c in NAMES:
             if c in figures.profiles:
                 p = figures.profiles[c]
+                # linked_list.hpp's lambda calls strcmp itself, past the
+                # counting comparison: its counts are not known.
+                counted = any(p['comparisons'][k] for k in KINDS)
                 say(f"| {NAMES[c]} | {p['heap_bytes_per_node']:.1f} | "
                     f"{p['peak_bytes_per_node']:.1f} | "
-                    + " | ".join(f"{p['comparisons'][k]:,}" for k in KINDS)
+                    + " | ".join(f"{p['comparisons'][k]:,}" if counted
+                                 else "-" for k in KINDS)
                     + " |")
         say("")
 
