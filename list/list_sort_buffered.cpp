@@ -32,8 +32,9 @@ struct entry {
 };
 
 constexpr size_t run_length = 8;
-/* Enough for most lists in one request, little enough that a short list
- * does not ask for much more than it needs. */
+/* The first request, 4 KiB on a 64-bit system: a short list asks for little
+ * more than it needs, and a long one grows by doubling, which realloc does
+ * in place or by remapping for the large blocks that need it most. */
 constexpr size_t first_capacity = 256;
 
 /* A run sorted by insertion, stably: an item moves only past items that
