@@ -33,8 +33,7 @@ struct entry {
 
 constexpr size_t run_length = 8;
 /* The first request, 4 KiB on a 64-bit system: a short list asks for little
- * more than it needs, and a long one grows by doubling, which realloc does
- * in place or by remapping for the large blocks that need it most. */
+ * more than it needs, and a long one grows by doubling. */
 constexpr size_t first_capacity = 256;
 
 /* A run sorted by insertion, stably: an item moves only past items that
