@@ -67,14 +67,21 @@ TEST(TerminalCalls, ReachTheControllingTerminalOrFindNone) {
 
   int master = -1, slave = -1;
   ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
-  ASSERT_EQ(write(master, "y\n", 2), 2); /* typed ahead, a line */
+  /* Reads from the terminal's far side until n bytes have come. */
+  const auto shown = [master](size_t n) {
+    std::string text;
+    char bytes[16];
+    for (ssize_t got; text.size() < n && (got = read(master, bytes, 16)) > 0;)
+      text.append(bytes, static_cast<size_t>(got));
+    return text;
+  };
+  /* A line typed ahead. The kernel echoes it in its own time, so its echo
+   * is awaited before the child writes: otherwise the two may come out in
+   * either order. */
+  ASSERT_EQ(write(master, "y\n", 2), 2);
+  EXPECT_EQ(shown(3), "y\r\n");
   EXPECT_EQ(in_new_session(slave, master), 0);
-  /* The echo of the line typed, then what the child wrote. */
-  std::string shown;
-  char bytes[16];
-  for (ssize_t got; shown.size() < 5 && (got = read(master, bytes, 16)) > 0;)
-    shown.append(bytes, static_cast<size_t>(got));
-  EXPECT_EQ(shown, "y\r\nok");
+  EXPECT_EQ(shown(2), "ok"); /* what the child wrote */
   close(slave);
   close(master);
 }
