@@ -3,11 +3,13 @@
 # Every place that states the version agrees with the header, where it is
 # set: the CMake project, both package descriptions, the shared library's
 # file name (an ELF library is named after the whole version), the newest
-# version in the changelog, and the RPM spec's. The notice's text is the product's own
-# and names no version of this build; the notice's tests pin it.
+# version in the changelog, and the RPM recipe's. The notice's text is the
+# product's own and names no version of this build; the notice's tests pin
+# it.
 #   cmake -DHEADER=<linked_list.h> -DPROJECT_VERSION=<x.y.z> -DPC=<.pc>
 #         -DCONFIG_VERSION=<ConfigVersion.cmake> -DLIBRARY_NAME=<file name>
-#         -DSHARED=<bool> -DCHANGELOG=<CHANGELOG.md> -DSPEC=<linked_list.spec>
+#         -DSHARED=<bool> -DCHANGELOG=<CHANGELOG.md>
+#         -DRPM_RECIPE=<linked_list.recipe>
 #         -P version.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -47,15 +49,15 @@ list(GET released 0 newest)
 string(REGEX REPLACE "^## \\[([0-9.]+)\\].*" "\\1" newest "${newest}")
 agree("CHANGELOG.md's newest version" "${newest}")
 
-# The RPM spec's version, and the version its newest changelog entry ends
+# The RPM recipe's version, and the version its newest changelog entry ends
 # with (-<release> after it).
-file(STRINGS "${SPEC}" spec_version REGEX "^Version:")
-string(REGEX REPLACE "^Version: *" "" spec_version "${spec_version}")
-agree("rpm/linked_list.spec's Version" "${spec_version}")
-file(STRINGS "${SPEC}" spec_entries REGEX "^\\* ")
-list(GET spec_entries 0 spec_entry)
-string(REGEX REPLACE "^.* - ([0-9.]+)-[0-9]+$" "\\1" spec_entry "${spec_entry}")
-agree("rpm/linked_list.spec's newest changelog entry" "${spec_entry}")
+file(STRINGS "${RPM_RECIPE}" recipe_version REGEX "^Version:")
+string(REGEX REPLACE "^Version: *" "" recipe_version "${recipe_version}")
+agree("rpm/linked_list.recipe's Version" "${recipe_version}")
+file(STRINGS "${RPM_RECIPE}" recipe_entries REGEX "^\\* ")
+list(GET recipe_entries 0 recipe_entry)
+string(REGEX REPLACE "^.* - ([0-9.]+)-[0-9]+$" "\\1" recipe_entry "${recipe_entry}")
+agree("rpm/linked_list.recipe's newest changelog entry" "${recipe_entry}")
 
 if(problems)
   message(FATAL_ERROR "${problems}")

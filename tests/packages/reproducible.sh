@@ -13,7 +13,7 @@ work=$(realpath -m "$1")
 shift
 rm -rf "$work"
 
-package() { # run, preset (rpm: the RPM packages of rpm/linked_list.spec)
+package() { # run, preset (rpm: the RPM packages of rpm/linked_list.recipe)
   local build=$work/$1/$2 clone=$work/$1/linked_list
   [ -d "$clone" ] || git clone --quiet "$PWD" "$clone"
   if [ "$2" = rpm ]; then

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 #
-# The RPM packages, made from rpm/linked_list.spec as a packager would make
+# The RPM packages, made from rpm/linked_list.recipe as a packager would make
 # them and used as a user would:
 #   rpm.sh build <work dir> [rpmbuild options]
 #                             the release tarball of HEAD (git archive), and
@@ -21,7 +21,7 @@ cd "$(dirname "$0")/../.."
 source_dir=$PWD
 step=$1 work=$(realpath -m "$2")
 shift 2
-version=$(sed -n 's/^Version: *//p' rpm/linked_list.spec)
+version=$(sed -n 's/^Version: *//p' rpm/linked_list.recipe)
 arch=$(rpm --eval '%{_arch}')
 rpms=$work/RPMS/$arch
 
@@ -33,7 +33,7 @@ build() {
   post=$(rpm --eval '%{__os_install_post}' | sed '/^ *$/d' |
     sed 's|^ *\(/[^ ]*/brp-compress\)|bash \1|' | paste -sd';')
   rpmbuild -bb --nodeps --define "_topdir $work" \
-    --define "__os_install_post $post" "$@" rpm/linked_list.spec
+    --define "__os_install_post $post" "$@" rpm/linked_list.recipe
   ls "$rpms"
 }
 
