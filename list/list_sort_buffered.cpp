@@ -9,10 +9,11 @@
  *
  * The array sort is the bottom-up merge sort with runs of eight first
  * sorted by insertion, as textbooks give it: runs then merge pairwise, the
- * width doubling, back and forth between the buffer's two halves. Two runs
- * already in order are copied instead of merged, so that sorted input
- * costs n - 1 comparisons, and two in strictly the other order trade
- * places, so that reversed input costs little more.
+ * width doubling, back and forth between the buffer's two halves. Input
+ * already in order, or in strictly falling order, is recognised before
+ * any of that and costs n - 1 comparisons and no merge. Two runs in order
+ * are copied instead of merged and two in strictly the other order trade
+ * places, which keeps input that is mostly so cheap too.
  *
  * The links are not touched until the buffer is sorted, so when the buffer
  * cannot be had, at the start or as it grows, the list is still as it was
@@ -36,20 +37,25 @@ constexpr size_t run_length = 8;
  * more than it needs, and a long one grows by doubling. */
 constexpr size_t first_capacity = 256;
 
+/* Equal items cannot be swapped by reversing a strictly falling stretch,
+ * so the reversal keeps a sort stable. */
+void reverse_entries(entry* first, entry* end) {
+  for (entry* last = end - 1; first < last; ++first, --last) {
+    const entry swap = *first;
+    *first = *last;
+    *last = swap;
+  }
+}
+
 /* A run sorted by insertion, stably: an item moves only past items that
  * sort after it. A strictly falling start is reversed first, which keeps
- * reversed input to one comparison per item; reversing it cannot swap
- * equal items. */
+ * falling stretches to one comparison per item. */
 template <class Compare>
 void insertion_sort(const Compare& compare, entry* first, entry* end) {
   entry* next = first + 1;
   while (next < end && compare(next[-1].item, next->item) > 0) ++next;
   if (next - first > 1) {
-    for (entry *low = first, *high = next - 1; low < high; ++low, --high) {
-      const entry swap = *low;
-      *low = *high;
-      *high = swap;
-    }
+    reverse_entries(first, next);
   } else {
     ++next; /* the comparison above placed the second item */
   }
@@ -100,6 +106,25 @@ void merge_runs(const Compare& compare, const entry* left, const entry* middle,
 template <class Compare>
 entry* sort_entries(const Compare& compare, entry* from, entry* spare,
                     size_t n) {
+  /* Input already in order, or in strictly falling order, is common enough
+   * to be looked for first: found so, it costs n - 1 comparisons and no
+   * pass of merges. Any other input pays the few comparisons it took to
+   * see that it is not. */
+  size_t ordered = 1;
+  while (ordered < n &&
+         compare(from[ordered - 1].item, from[ordered].item) <= 0)
+    ++ordered;
+  if (ordered == n) return from;
+  if (ordered == 1) {
+    size_t falling = 2;
+    while (falling < n &&
+           compare(from[falling - 1].item, from[falling].item) > 0)
+      ++falling;
+    if (falling == n) {
+      reverse_entries(from, from + n);
+      return from;
+    }
+  }
   for (size_t i = 0; i < n; i += run_length)
     insertion_sort(compare, from + i,
                    from + (n - i < run_length ? n : i + run_length));

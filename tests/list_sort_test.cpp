@@ -203,9 +203,12 @@ TEST(ListSortBuffered, WithLastHandsBackTheLastNode) {
 
 /* What the header states of the buffer and the comparisons: no block
  * larger than two (item, node) pairs per node (or the first request);
- * n - 1 comparisons of sorted input, and at most 2n of reversed input;
- * fewer than n (ceil(log2(n / 8)) + 4) of shuffled input. At sizes where
- * the last run or the last merge comes out short. */
+ * n - 1 comparisons of sorted input and of input in strictly falling
+ * order; fewer than n (ceil(log2(n / 8)) + 4) of any other, such as
+ * shuffled input, sorted input whose last item belongs first, which
+ * spends n - 2 comparisons on finding that it is not sorted, and two
+ * sorted halves in the wrong order, whose merges trade places. At sizes
+ * where the last run or the last merge comes out short. */
 TEST(ListSortBuffered, BufferAndComparisonsAsStated) {
   std::mt19937 random(20261224);
   for (int32_t n : {2, 7, 8, 9, 255, 256, 257, 1023, 1024, 1025}) {
@@ -218,16 +221,24 @@ TEST(ListSortBuffered, BufferAndComparisonsAsStated) {
     }
     std::vector<char*> shuffled(items);
     std::shuffle(shuffled.begin(), shuffled.end(), random);
+    std::vector<char*> last_first(items.begin() + 1, items.end());
+    last_first.push_back(items.front());
+    std::vector<char*> halves(items.begin() + n / 2, items.end());
+    halves.insert(halves.end(), items.begin(), items.begin() + n / 2);
     int levels = 0;
     while ((int64_t{8} << levels) < n) ++levels;
+    const long most = static_cast<long>(n) * (levels + 4) - 1;
     const struct {
       const char* name;
       std::vector<char*> input;
       long most;
+      bool exact;
     } cases[] = {
-        {"sorted", items, n - 1},
-        {"reversed", {items.rbegin(), items.rend()}, 2L * n},
-        {"shuffled", shuffled, static_cast<long>(n) * (levels + 4) - 1},
+        {"sorted", items, n - 1, true},
+        {"reversed", {items.rbegin(), items.rend()}, n - 1, true},
+        {"shuffled", shuffled, most, false},
+        {"last item first", last_first, most, false},
+        {"halves swapped", halves, most, false},
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(std::to_string(n) + " " + c.name);
@@ -235,8 +246,8 @@ TEST(ListSortBuffered, BufferAndComparisonsAsStated) {
       counted = 0;
       alloc_fault_fail_buffer_at(0);
       list_sort_buffered(head, counted_by_text);
-      if (c.input == items)
-        EXPECT_EQ(counted, n - 1);
+      if (c.exact)
+        EXPECT_EQ(counted, c.most);
       else
         EXPECT_LE(counted, c.most);
       EXPECT_LE(alloc_fault_buffer_peak(),

@@ -491,8 +491,10 @@ list_sort_with_data(list_node* node, list_compare_data_fn compare, void* data);
  * runs of eight neighbours are sorted by insertion, then merged pairwise,
  * the width doubling, so compare is still called with an item that stood
  * earlier as its left argument, a result of 0 or less keeping it first, but
- * on other pairs and in another order. Already sorted input costs n - 1
- * comparisons, and input in strictly falling order not many more.
+ * on other pairs and in another order. Input already sorted, or in
+ * strictly falling order, is recognised first and costs n - 1
+ * comparisons and no merge; any other input pays the comparisons it took
+ * to see that it is neither.
  *
  * Pick it over `list_sort` where a sort's speed matters and the memory is
  * there: from a few thousand nodes on it is faster, about twice as fast
