@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 #
 # Installs the library, its headers, a CMake package, a pkg-config file, the
-# licence and README, the demo and its manual page. Every file belongs to one of three
-# components, which Debian's split packages follow (cmake/packaging.cmake):
+# licence and README, the demo and its manual page. Every file belongs to one
+# of three components, which the split packages follow (debian/, rpm/):
 #   runtime      the shared library and its SONAME link
 #   development  the headers, the link-time library names, the static
 #                library, both package descriptions
@@ -76,19 +76,15 @@ install(FILES ${PROJECT_BINARY_DIR}/linked_list.pc
   DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT development)
 
-# Documentation and manual pages: in Debian's packages, each package's own
-# (cmake/debian.cmake); elsewhere one folder with the licence, README and
-# the benchmark report README shows.
-if(LINKED_LIST_DEBIAN)
-  include(${PROJECT_SOURCE_DIR}/cmake/debian.cmake)
-else()
-  install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
-    DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
-  install(FILES ${PROJECT_SOURCE_DIR}/bench/RESULTS.md
-      ${PROJECT_SOURCE_DIR}/bench/sort_time.png
-    DESTINATION ${CMAKE_INSTALL_DOCDIR}/bench COMPONENT development)
-  if(TARGET list_demo)
-    install(FILES ${LINKED_LIST_DEMO_PAGE}
-      DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
-  endif()
+# One folder with the licence, README and the benchmark report README
+# shows. Distributions' packages place these their own way (debian/, the
+# RPM build recipe) and leave this folder out.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
+  DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
+install(FILES ${PROJECT_SOURCE_DIR}/bench/RESULTS.md
+    ${PROJECT_SOURCE_DIR}/bench/sort_time.png
+  DESTINATION ${CMAKE_INSTALL_DOCDIR}/bench COMPONENT development)
+if(TARGET list_demo)
+  install(FILES ${LINKED_LIST_DEMO_PAGE}
+    DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT demo)
 endif()

@@ -3,15 +3,13 @@
 """Writes the library's manual pages from the public headers' comments.
 
     manual.py <linked_list.h> <linked_list.hpp> <example.c> <version>
-              <date> <out dir> [--gzip]
+              <date> <out dir>
 
 Into <out dir>/man3: linked_list.3, the overview (the header's own opening
 comment, its types and macros, and an example program); one page per group
 of functions, named after the first function of the group, with a link
 under every other function's name, so that `man list_sort_with_data` opens
-the page that documents it; and linked_list.hpp.3 for the C++ layer. With
---gzip, each page is compressed as Debian wants (gzip -9n) and the links
-point at the compressed pages.
+the page that documents it; and linked_list.hpp.3 for the C++ layer.
 
 The pages are mdoc(7), checked with mandoc -Tlint. The header comments are
 in Doxygen's form, of which this reads the part the headers use: @file,
@@ -19,8 +17,6 @@ in Doxygen's form, of which this reads the part the headers use: @file,
 @throws, @par, @cond and @endcond, `code`, and "- " lists. A C function
 whose comment leaves out a parameter or its result is an error.
 """
-import gzip
-import io
 import os
 import re
 import sys
@@ -603,10 +599,9 @@ def cxx_page(path, names, date, version):
 # ---- Writing them ----------------------------------------------------------------
 
 def main(argv):
-    if len(argv) not in (6, 7):
+    if len(argv) != 6:
         sys.exit(__doc__)
-    c_header, cxx_header, example, version, date, out = argv[:6]
-    compress = argv[6:] == ["--gzip"]
+    c_header, cxx_header, example, version, date, out = argv
     header = parse_c(c_header)
     names = {
         "functions": [f["name"] for g in header["groups"]
@@ -620,17 +615,8 @@ def main(argv):
     man3.mkdir(parents=True, exist_ok=True)
     for old in man3.iterdir():
         old.unlink()
-    suffix = ".gz" if compress else ""
-
     def write(name, text):
-        data = text.encode()
-        if compress:
-            buffer = io.BytesIO()
-            with gzip.GzipFile(filename="", mode="wb", fileobj=buffer,
-                               compresslevel=9, mtime=0) as z:
-                z.write(data)
-            data = buffer.getvalue()
-        (man3 / f"{name}.3{suffix}").write_bytes(data)
+        (man3 / f"{name}.3").write_bytes(text.encode())
 
     write("linked_list", overview_page(header, names, example, date, version))
     write("linked_list.hpp", cxx_page(cxx_header, names, date, version))
@@ -640,7 +626,7 @@ def main(argv):
         first = group["functions"][0]["name"]
         write(first, group_page(header, group, names, date, version))
         for f in group["functions"][1:]:
-            os.symlink(f"{first}.3{suffix}", man3 / f"{f['name']}.3{suffix}")
+            os.symlink(f"{first}.3", man3 / f"{f['name']}.3")
 
 
 if __name__ == "__main__":

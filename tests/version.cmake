@@ -3,13 +3,14 @@
 # Every place that states the version agrees with the header, where it is
 # set: the CMake project, both package descriptions, the shared library's
 # file name (an ELF library is named after the whole version), the newest
-# version in the changelog, and the RPM recipe's. The notice's text is the
+# version in the changelog, the RPM recipe's, and that of the newest entry
+# of debian/changelog (a native package's, the version itself). The notice's text is the
 # product's own and names no version of this build; the notice's tests pin
 # it.
 #   cmake -DHEADER=<linked_list.h> -DPROJECT_VERSION=<x.y.z> -DPC=<.pc>
 #         -DCONFIG_VERSION=<ConfigVersion.cmake> -DLIBRARY_NAME=<file name>
 #         -DSHARED=<bool> -DCHANGELOG=<CHANGELOG.md>
-#         -DRPM_RECIPE=<linked_list.recipe>
+#         -DRPM_RECIPE=<linked_list.recipe> -DDEBIAN_CHANGELOG=<changelog>
 #         -P version.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -58,6 +59,11 @@ file(STRINGS "${RPM_RECIPE}" recipe_entries REGEX "^\\* ")
 list(GET recipe_entries 0 recipe_entry)
 string(REGEX REPLACE "^.* - ([0-9.]+)-[0-9]+$" "\\1" recipe_entry "${recipe_entry}")
 agree("rpm/linked_list.recipe's newest changelog entry" "${recipe_entry}")
+
+file(STRINGS "${DEBIAN_CHANGELOG}" debian_entries REGEX "^[a-z0-9][-+.a-z0-9]* \\(")
+list(GET debian_entries 0 debian_entry)
+string(REGEX REPLACE "^[^ ]+ \\(([^)]*)\\).*$" "\\1" debian_entry "${debian_entry}")
+agree("debian/changelog's newest entry" "${debian_entry}")
 
 if(problems)
   message(FATAL_ERROR "${problems}")

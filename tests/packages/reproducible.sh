@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 #
-# Packaging is reproducible: each named package preset (or rpm, for the
-# RPM packages) is configured, built and packaged twice, from two fresh
+# Packaging is reproducible: each named package preset (or debian or rpm,
+# for the packages of debian/ or of the RPM build recipe) is made twice, from two fresh
 # clones of the commit in two folders, at two different times, under two
 # umasks, time zones and locales, and every package must come out byte for
 # byte the same.
@@ -13,9 +13,16 @@ work=$(realpath -m "$1")
 shift
 rm -rf "$work"
 
-package() { # run, preset (rpm: the RPM packages of rpm/linked_list.recipe)
+package() { # run, preset (debian or rpm: those packages)
   local build=$work/$1/$2 clone=$work/$1/linked_list
   [ -d "$clone" ] || git clone --quiet "$PWD" "$clone"
+  if [ "$2" = debian ]; then
+    (cd "$clone" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+      bash tests/packages/debian.sh build "$build" >/dev/null 2>&1)
+    mkdir -p "$build/packages"
+    mv "$build"/*.deb "$build/packages/"
+    return
+  fi
   if [ "$2" = rpm ]; then
     (cd "$clone" && bash tests/packages/rpm.sh build "$build" --nocheck \
       --quiet >/dev/null)

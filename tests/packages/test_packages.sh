@@ -1,22 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 #
-# The release packages as a user gets them; run by the tests labelled
+# The release archives as a user gets them; run by the tests labelled
 # packages (configure with -DLINKED_LIST_PACKAGE_TESTS=ON, or the presets
-# deb, tgz, windows-zip and windows-shared-zip).
+# tgz, windows-zip and windows-shared-zip).
 #   test_packages.sh archive <.tar.gz or .zip> <static|shared>
 #       unpacked into a fresh folder: a C program built against it with
 #       find_package and with pkg-config runs, and so does the demo (under
 #       Wine for Windows), printing its transcript
-#   test_packages.sh lintian <packages dir>
-#       lintian finds no error and no warning in any .deb
-#   test_packages.sh deb <packages dir>
-#       as root: the three packages installed; C programs built against the
-#       system's copy with pkg-config (which adds no system folder), with
-#       find_package (which gives the shared library) and statically with
-#       linked_list::linked_list_static, and run; list_demo run from the
-#       PATH; the manual pages there, compressed, with their links; the
-#       packages removed, and nothing of them left
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
@@ -99,84 +90,7 @@ archive() {
   echo "$(basename "$file"): unpacked, consumed through find_package and pkg-config, demo ran"
 }
 
-debs() {
-  packages=$(cd "$1" && pwd)
-  mapfile -t debs < <(ls "$packages"/*.deb)
-  ((${#debs[@]} == 3)) || { echo "not three .deb files in $packages"; exit 1; }
-}
-
-lintian_check() {
-  debs "$1"
-  # Information tags are shown and let pass; an override would say why it
-  # is there.
-  local report status=0
-  report=$(lintian --fail-on error,warning --info --display-info \
-    "${debs[@]}" 2>&1) || status=$?
-  grep -v '^running with root privileges' <<<"$report" || true
-  ((status == 0)) || { echo "lintian: errors or warnings (status $status)"; exit 1; }
-  echo "lintian: no error and no warning in ${#debs[@]} packages"
-}
-
-deb() {
-  debs "$1"
-  if [ "$(id -u)" != 0 ]; then
-    echo "not root: the packages are not installed"
-    exit 77
-  fi
-  local names=() deb
-  for deb in "${debs[@]}"; do names+=("$(dpkg-deb -f "$deb" Package)"); done
-  dpkg -i "${debs[@]}" >/dev/null
-  dpkg-query -L "${names[@]}" | sort -u >"$work/files"
-
-  [ -z "$(pkg-config --cflags linked_list)" ] ||
-    { echo "pkg-config adds flags: $(pkg-config --cflags linked_list)"; exit 1; }
-  # shellcheck disable=SC2046
-  cc -std=c11 -Wall -Wextra -pedantic -Werror "$consumer/consumer.c" \
-    $(pkg-config --libs linked_list) -o "$work/pc-consumer"
-  "$work/pc-consumer"
-
-  cmake_consumer "$consumer/c" "$work/cmake"
-  "$work/cmake/consumer"
-  ldd "$work/cmake/consumer" | grep -q 'liblinked_list\.so\.1 ' ||
-    { echo "the find_package consumer does not use liblinked_list.so.1"; exit 1; }
-
-  cmake_consumer "$consumer/static" "$work/static"
-  "$work/static/consumer"
-  if ldd "$work/static/consumer" | grep -q liblinked_list; then
-    echo "the static consumer loads the shared library"
-    exit 1
-  fi
-
-  echo | list_demo >"$work/demo"
-  cmp "$work/demo" "$transcript"
-
-  # The manual: compressed pages, and a link under every function's name.
-  local man3=/usr/share/man/man3
-  [ "$(readlink "$man3/list_sort_with_data.3.gz")" = list_sort.3.gz ] ||
-    { echo "no link from list_sort_with_data(3) to list_sort(3)"; exit 1; }
-  gzip -t "$man3/linked_list.3.gz" /usr/share/man/man1/list_demo.1.gz
-
-  dpkg --purge "${names[@]}" >/dev/null
-  local name path left=0
-  for name in "${names[@]}"; do
-    if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q installed; then
-      echo "still installed after dpkg --purge: $name"
-      left=1
-    fi
-  done
-  while IFS= read -r path; do
-    if [ -f "$path" ] || [ -L "$path" ]; then
-      echo "left behind: $path"
-      left=1
-    fi
-  done <"$work/files"
-  [ "$left" = 0 ] || exit 1
-  echo "${names[*]}: installed, used from the system, removed without a trace"
-}
-
 case $1 in
 archive) archive "$2" "$3" ;;
-lintian) lintian_check "$2" ;;
-deb) deb "$2" ;;
 *) echo "no check '$1'" >&2; exit 2 ;;
 esac
