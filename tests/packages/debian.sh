@@ -53,11 +53,14 @@ check() {
     dpkg-deb -c "$work/$1_${version}_$arch.deb" | awk '{print $6}' |
       sed 's|^\./|/|; s|/$||' | grep -v '^$'
   }
-  # The runtime package holds the library and its docs, nothing else.
-  diff <(contents liblinked-list1 | grep -v '^/usr\(/lib\|/share\|/share/doc\)\?$' | sort) \
+  # The runtime package holds the library, its docs and its lintian
+  # override, nothing else.
+  local share=/usr/share
+  diff <(contents liblinked-list1 | grep -v '^/usr\(/lib\|/share\|/share/doc\|/share/lintian\)\?$' | sort) \
     <(printf '%s\n' "$lib" "$lib/liblinked_list.so.1" "$lib/liblinked_list.so.1.0.0" \
-      /usr/share/doc/liblinked-list1 /usr/share/doc/liblinked-list1/changelog.gz \
-      /usr/share/doc/liblinked-list1/copyright | sort) ||
+      $share/doc/liblinked-list1 $share/doc/liblinked-list1/changelog.gz \
+      $share/doc/liblinked-list1/copyright $share/lintian/overrides \
+      $share/lintian/overrides/liblinked-list1 | sort) ||
     { echo "files of liblinked-list1 differ"; exit 1; }
   local dev demo path
   dev=$(contents liblinked-list-dev)
