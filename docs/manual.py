@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
-"""Writes the library's manual pages from the public headers' comments.
+"""Writes the library's manual pages from Doxygen's XML of the public headers.
 
-    manual.py <linked_list.h> <linked_list.hpp> <example.c> <version>
-              <date> <out dir>
+    manual.py <xml dir> <linked_list.h> <linked_list.hpp> <example.c>
+              <version> <date> <out dir>
 
 Into <out dir>/man3: linked_list.3, the overview (the header's own opening
 comment, its types and macros, and an example program); one page per group
@@ -11,154 +11,172 @@ of functions, named after the first function of the group, with a link
 under every other function's name, so that `man list_sort_with_data` opens
 the page that documents it; and linked_list.hpp.3 for the C++ layer.
 
-The pages are mdoc(7), checked with mandoc -Tlint. The header comments are
-in Doxygen's form, of which this reads the part the headers use: @file,
-@defgroup with @{ and @}, @name, @brief, @param, @tparam, @return,
-@throws, @par, @cond and @endcond, `code`, and "- " lists. A C function
-whose comment leaves out a parameter or its result is an error.
+Every word of documentation comes from Doxygen's XML, so the pages say what
+Doxygen read. The headers themselves give only what the XML cannot show as
+written: the declarations, cut from the code that follows each documented
+entity's comment. The pages are mdoc(7), checked with mandoc -Tlint. A
+part of the XML that this does not render (a @note, a @see, emphasis) is an
+error, and so is a C function whose comment leaves out a parameter or its
+result.
 """
 import os
 import re
 import sys
+import xml.etree.ElementTree as ET
 from pathlib import Path
 
-TAG = re.compile(r"@(brief|param|tparam|return|throws|par|name|file|defgroup)\b")
+
+# ---- Doxygen's XML -----------------------------------------------------------------
+
+# Inline parts of a paragraph, and what each becomes in the text.
+INLINE = {"computeroutput": "`{}`", "ref": "{}"}
+
+
+def fail(where, what):
+    sys.exit(f"manual.py: {where}: {what}")
+
+
+def inline(element, where):
+    """An element's text, code spans in backticks; any block in it fails."""
+    out = [element.text or ""]
+    for child in element:
+        if child.tag not in INLINE:
+            fail(where, f"<{child.tag}> is not rendered in a manual page")
+        out.append(INLINE[child.tag].format(inline(child, where)))
+        out.append(child.tail or "")
+    return "".join(out)
 
 
 class Doc:
-    """One comment: its brief, its body paragraphs, and its tagged parts."""
+    """One entity's documentation: its brief, its body paragraphs (each a
+    list of lines, "- " lines a list), and its tagged parts."""
 
-    def __init__(self, text):
+    def __init__(self, node=None, where=""):
         self.brief = ""
         self.body = []       # paragraphs, each a list of lines
-        self.params = []     # (name, text)
+        self.params = []     # [name, text]
         self.tparams = []
         self.returns = ""
-        self.throws = []     # (exception, text)
+        self.throws = []     # [exception, text]
         self.pars = []       # (title, paragraphs)
-        self.name = None     # @name title
-        self.group = None    # (id, title) of @defgroup
-        self.is_file = False
-        self._parse(text)
+        if node is not None:
+            self._read(node, where)
 
-    def _parse(self, text):
-        target = None  # where continuation lines go
-        paragraph = None
-        for raw in text.split("\n"):
-            line = raw.strip()
-            if line in ("@{", "@}"):
-                continue
-            m = TAG.match(line)
-            if not m:
-                if not line:
-                    target, paragraph = self._close(target)
-                    continue
-                if target is None:
-                    paragraph = []
-                    self.body.append(paragraph)
-                    target = ("body", paragraph)
-                self._add(target, line)
-                continue
-            tag, rest = m.group(1), line[m.end():].strip()
-            if tag == "file":
-                self.is_file = True
-                target = None
-            elif tag == "defgroup":
-                gid, _, title = rest.partition(" ")
-                self.group = (gid, title.strip())
-                target = None
-            elif tag == "name":
-                self.name = rest
-                target = None
-            elif tag == "brief":
-                self.brief = rest
-                target = ("brief", None)
-            elif tag in ("param", "tparam"):
-                name, _, desc = rest.partition(" ")
-                entry = [name, desc.strip()]
-                (self.params if tag == "param" else self.tparams).append(entry)
-                target = ("entry", entry)
-            elif tag == "return":
-                self.returns = rest
-                target = ("return", None)
-            elif tag == "throws":
-                name, _, desc = rest.partition(" ")
-                entry = [name, desc.strip()]
-                self.throws.append(entry)
-                target = ("entry", entry)
-            elif tag == "par":
-                paragraphs = []
-                self.pars.append((rest, paragraphs))
-                target = ("par", paragraphs)
-            # Two tags on one line (@param a One. @param b The other.)
-            second = TAG.search(rest)
-            if second and tag in ("param",):
-                first_text = rest[:second.start()].strip()
-                name, _, desc = first_text.partition(" ")
-                self.params[-1] = [name, desc.strip()]
-                again = Doc("@" + rest[second.start() + 1:])
-                self.params.extend(again.params)
-                target = ("entry", self.params[-1])
+    def _read(self, node, where):
+        brief = node.find("briefdescription")
+        if brief is not None:
+            self.brief = " ".join(inline(p, where) for p in brief
+                                  if p.tag == "para" or fail(
+                                      where, f"<{p.tag}> in a brief")).strip()
+        detail = node.find("detaileddescription")
+        if detail is not None:
+            for para in detail:
+                if para.tag != "para":
+                    fail(where, f"<{para.tag}> is not rendered in a manual page")
+                self._para(para, self.body, where)
 
-    @staticmethod
-    def _close(target):
-        """A blank line ends what a tag or a paragraph began."""
-        return None, None
+    def _para(self, para, paragraphs, where):
+        """A <para>: its words as one paragraph, each block in it where
+        it belongs."""
+        words = [para.text or ""]
 
-    def _add(self, target, line):
-        kind, where = target
-        if kind == "brief":
-            self.brief += " " + line
-        elif kind == "return":
-            self.returns += " " + line
-        elif kind == "entry":
-            where[1] = (where[1] + " " + line).strip()
-        elif kind == "par":
-            if not where:
-                where.append([])
-            lines = where[-1]
-            if line.startswith("- "):
-                lines.append(line)  # a list item begins
-            elif lines and lines[-1].startswith("- "):
-                lines[-1] += " " + line
+        def close():
+            text = " ".join("".join(words).split())
+            if text:
+                paragraphs.append([text])
+            words.clear()
+
+        for child in para:
+            if child.tag in INLINE:
+                words.append(INLINE[child.tag].format(inline(child, where)))
+            elif child.tag == "itemizedlist":
+                close()
+                paragraphs.append(["- " + " ".join(
+                    " ".join(inline(p, where) for p in item).split())
+                    for item in child])
+            elif child.tag == "parameterlist":
+                close()
+                self._parameters(child, where)
+            elif child.tag == "simplesect":
+                close()
+                self._section(child, where)
             else:
-                lines.append(line)
-        elif kind == "body":
-            where.append(line)
+                fail(where, f"<{child.tag}> is not rendered in a manual page")
+            words.append(child.tail or "")
+        close()
+
+    def _parameters(self, node, where):
+        kinds = {"param": self.params, "templateparam": self.tparams,
+                 "exception": self.throws}
+        if node.get("kind") not in kinds:
+            fail(where, f"a {node.get('kind')} list is not rendered")
+        for item in node.findall("parameteritem"):
+            names = [inline(n, where) for n in item.iter("parametername")]
+            text = " ".join(" ".join(inline(p, where) for p in
+                            item.find("parameterdescription")).split())
+            kinds[node.get("kind")].append([", ".join(names), text])
+
+    def _section(self, node, where):
+        kind = node.get("kind")
+        if kind == "return":
+            self.returns = " ".join(" ".join(
+                inline(p, where) for p in node if p.tag == "para").split())
+        elif kind == "par":
+            title = node.find("title")
+            paragraphs = []
+            for para in node.findall("para"):
+                self._para(para, paragraphs, where)
+            self.pars.append((inline(title, where).strip(), paragraphs))
+        else:
+            fail(where, f"a @{kind} is not rendered in a manual page")
 
 
-def comments(source):
-    """(doc, code) for every /** */ comment, code running to the next one;
-    what lies between @cond and @endcond is left out."""
-    out = []
-    skipping = False
-    pieces = re.split(r"(/\*\*<?.*?\*/|///<[^\n]*)", source, flags=re.S)
-    doc = None
-    code = []
-    for piece in pieces:
-        if piece.startswith("/**") or piece.startswith("///<"):
-            text = re.sub(r"^/\*\*<?|\*/$|^///<", "", piece)
-            text = "\n".join(re.sub(r"^\s*\* ?", "", l)
-                             for l in text.split("\n"))
-            if "@cond" in text:
-                skipping = True
-                continue
-            if "@endcond" in text:
-                skipping = False
-                continue
-            if skipping:
-                continue
-            if piece.startswith("/**<") or piece.startswith("///<"):
-                code.append(piece)
-                continue
-            if doc is not None:
-                out.append((doc, "".join(code)))
-            doc, code = text.strip(), []
-        elif not skipping:
+def xml(directory, name):
+    return ET.parse(Path(directory) / f"{name}.xml").getroot().find(
+        "compounddef")
+
+
+def line_of(node):
+    return int(node.find("location").get("line"))
+
+
+def documented(node):
+    return any("".join(node.find(part).itertext()).strip()
+               for part in ("briefdescription", "detaileddescription")
+               if node.find(part) is not None)
+
+
+def code_after_comments(source):
+    """[(first line, last line, code)] for the code between documentation
+    comments, a trailing ///< or /**< comment kept in the code it follows:
+    what the headers show of each entity is the code after its comment."""
+    chunks = []
+    line = 1
+    start, code = None, []
+    for piece in re.split(r"(/\*\*<?.*?\*/|///<[^\n]*)", source, flags=re.S):
+        if piece.startswith("/**") and not piece.startswith("/**<"):
+            if start is not None:
+                chunks.append((start, line, "".join(code)))
+            line += piece.count("\n")
+            start, code = line, []
+            continue
+        if start is not None:
             code.append(piece)
-    if doc is not None:
-        out.append((doc, "".join(code)))
-    return out
+        line += piece.count("\n")
+    if start is not None:
+        chunks.append((start, line, "".join(code)))
+    return chunks
+
+
+def code_at(chunks, line):
+    """The code after the comment that documents what stands at line."""
+    found = None
+    for first, last, code in chunks:
+        if first <= line <= last:
+            found = first, code
+    if found is None:
+        sys.exit(f"manual.py: no documented code at line {line}")
+    return found
 
 
 # ---- mdoc ---------------------------------------------------------------------
@@ -283,60 +301,72 @@ def c_type(text):
     return re.sub(r"\s*\*\s*", " *", text).strip()
 
 
-def split_param(param):
-    param = " ".join(param.split())
-    m = re.match(r"(.*?)(\w+)$", param)
-    return c_type(m.group(1)), m.group(2)
+def compounds(directory, kinds):
+    index = ET.parse(Path(directory) / "index.xml").getroot()
+    return [c.get("refid") for c in index.findall("compound")
+            if c.get("kind") in kinds]
 
 
-def parse_c(path):
+def parse_c(directory, path):
+    """The header's opening comment and its groups, each with its functions
+    and its other entities in the header's order."""
     source = Path(path).read_text()
-    header = {"file": None, "groups": [], "entities": []}
-    group = None
-    for text, code in comments(source):
-        doc = Doc(text)
-        if doc.is_file:
-            header["file"] = doc
-            continue
-        if doc.group:
-            group = {"id": doc.group[0], "title": doc.group[1], "doc": doc,
-                     "functions": [], "others": []}
-            header["groups"].append(group)
-            continue
-        if text.strip() == "@}":
-            group = None
-            continue
-        m = FUNCTION.search(code)
-        if m and code.strip().startswith("LINKED_LIST_API"):
-            params = [p.strip() for p in m.group("params").split(",")]
-            params = [] if params == ["void"] else [split_param(p)
-                                                    for p in params]
-            entity = {"kind": "function", "name": m.group("name"),
-                      "returns": c_type(m.group("ret")), "params": params,
-                      "doc": doc}
-            check(entity)
-            group["functions"].append(entity)
-            continue
-        define = re.search(r"#define (\w+)", code)
-        typedef = re.search(r"typedef\s+(.*?);", code, re.S)
-        struct = re.search(r"struct (\w+) \{.*?\};", code, re.S)
-        if struct and code.strip().startswith("struct"):
-            entity = {"kind": "struct", "name": struct.group(1),
-                      "code": struct.group(0), "doc": doc}
-        elif typedef and code.strip().startswith("typedef"):
-            name = re.findall(r"\w+", typedef.group(1).split("(")[1]
-                              if "(" in typedef.group(1)
-                              else typedef.group(1))[-1]
-            entity = {"kind": "typedef", "name": name,
-                      "code": " ".join(typedef.group(0).replace(
-                          "LINKED_LIST_CALL", "").split()).replace("( *",
-                                                                    "(*"),
-                      "doc": doc}
-        elif define:
-            entity = {"kind": "macro", "name": define.group(1), "doc": doc}
-        else:
-            sys.exit(f"{path}: a comment documents nothing known:\n{text}")
-        (group["others"] if group else header["entities"]).append(entity)
+    name = Path(path).name
+    chunks = code_after_comments(source)
+    header = {"file": None, "groups": []}
+    for refid in compounds(directory, {"file"}):
+        node = xml(directory, refid)
+        if node.find("compoundname").text == name:
+            header["file"] = Doc(node, name)
+    if header["file"] is None:
+        sys.exit(f"manual.py: Doxygen's XML has no {name}")
+    for refid in compounds(directory, {"group"}):
+        node = xml(directory, refid)
+        entities = [(line_of(m), m) for m in node.iter("memberdef")] + [
+            (line_of(c), c) for c in (xml(directory, i.get("refid"))
+                                      for i in node.findall("innerclass"))]
+        entities.sort(key=lambda e: e[0])
+        group = {"id": node.find("compoundname").text,
+                 "title": node.find("title").text,
+                 "doc": Doc(node, f"group {refid}"), "functions": [],
+                 "others": [], "line": entities[0][0] if entities else 0}
+        header["groups"].append(group)
+        for line, entity in entities:
+            where = f"{name}:{line}"
+            doc = Doc(entity, where)
+            kind = entity.get("kind")
+            if kind == "function":
+                params = [(c_type(inline(p.find("type"), where)),
+                           p.find("declname").text)
+                          for p in entity.findall("param")
+                          if p.find("declname") is not None]
+                function = {"kind": "function",
+                            "name": entity.find("name").text,
+                            "returns": c_type(inline(entity.find("type"),
+                                                     where)),
+                            "params": params, "doc": doc}
+                check(function)
+                group["functions"].append(function)
+                continue
+            _, code = code_at(chunks, line)
+            if kind == "struct":
+                struct = re.search(r"struct (\w+) \{.*?\};", code, re.S)
+                other = {"kind": "struct", "name": struct.group(1),
+                         "code": struct.group(0), "doc": doc}
+            elif kind == "typedef":
+                typedef = re.search(r"typedef\s+(.*?);", code, re.S)
+                other = {"kind": "typedef", "name": entity.find("name").text,
+                         "code": " ".join(typedef.group(0).replace(
+                             "LINKED_LIST_CALL", "").split()).replace(
+                                 "( *", "(*"),
+                         "doc": doc}
+            elif kind == "define":
+                other = {"kind": "macro", "name": entity.find("name").text,
+                         "doc": doc}
+            else:
+                fail(where, f"a {kind} is not rendered in a manual page")
+            group["others"].append(other)
+    header["groups"].sort(key=lambda g: g["line"])
     return header
 
 
@@ -526,13 +556,44 @@ def signature(code):
     return " ".join(text.split())
 
 
-def cxx_page(path, names, date, version):
+def cxx_entities(directory, name):
+    """Every documented entity of the C++ header that a user sees, in the
+    header's order: (line, node, the @name section it opens or None)."""
+    found = {}
+    sections = {}
+    for refid in compounds(directory, {"class", "struct", "namespace"}):
+        node = xml(directory, refid)
+        location = node.find("location")
+        if location is not None and location.get("file") == name \
+                and documented(node):
+            found[refid] = (line_of(node), node)
+        for section in node.findall("sectiondef"):
+            for member in section.findall("memberdef"):
+                if member.find("location").get("file") != name or \
+                        member.get("prot") == "private" or \
+                        not documented(member):
+                    continue
+                found[member.get("id")] = (line_of(member), member)
+                if section.get("kind") == "user-defined":
+                    sections.setdefault(id(section), (section, []))[1].append(
+                        line_of(member))
+    opens = {min(lines): section for section, lines in sections.values()}
+    return [(line, node, opens.get(line))
+            for line, node in sorted(found.values(), key=lambda e: e[0])]
+
+
+def cxx_page(directory, path, names, date, version):
     source = Path(path).read_text()
+    name = Path(path).name
+    chunks = code_after_comments(source)
     w = Writer(names["functions"], names["types"] | {"linked_list::list"},
                names["macros"])
     page_start(w, "linked_list.hpp", "3", date, version)
-    entries = comments(source)
-    file_doc = Doc(entries[0][0])
+    file_doc = None
+    for refid in compounds(directory, {"file"}):
+        node = xml(directory, refid)
+        if node.find("compoundname").text == name:
+            file_doc = Doc(node, name)
     w.macro("Sh", "NAME")
     w.macro("Nm", "linked_list.hpp")
     w.macro("Nd", description(file_doc.brief))
@@ -546,42 +607,45 @@ def cxx_page(path, names, date, version):
     for title, paragraphs in file_doc.pars:
         w.macro("Ss", title)
         w.items(paragraphs)
-    section = None
-    for text, code in entries[1:]:
-        doc = Doc(text)
-        if text.strip() in ("@{", "@}"):
-            continue
-        if doc.name is not None:
-            w.macro("Ss", doc.name)
-            for paragraph in doc.body:
-                w.text(" ".join(paragraph))
-            section = doc.name
-            continue
+    entities = cxx_entities(directory, name)
+    owners = {}  # the first entity of each comment's code, which shows it
+    for line, node, _ in entities:
+        owners.setdefault(code_at(chunks, line)[0], line)
+    for line, node, section in entities:
+        where = f"{name}:{line}"
+        if section is not None:
+            w.macro("Ss", inline(section.find("header"), where).strip())
+            description_node = section.find("description")
+            for para in ([] if description_node is None else description_node):
+                w.text(" ".join(inline(para, where).split()))
+        first, code = code_at(chunks, line)
+        if owners[first] != line:
+            continue  # a trailing ///< entity, listed by the one it follows
+        doc = Doc(node, where)
         decl = signature(code)
         if not decl or decl.startswith("namespace"):
-            if "class list" in code or "class basic_iterator" in code:
-                pass
             continue
         if decl.startswith("template <bool Const> class basic_iterator"):
             w.macro("Ss", "Iterators: list::iterator and list::const_iterator")
         elif decl.startswith("class list"):
             w.macro("Ss", "linked_list::list")
-        elif section is None and decl.startswith("using"):
-            pass
         w.literal(decl)
         w.text(doc.brief)
-        types = re.findall(r"using (\w+) = [^;]*; ///< ([^\n]*)", code)
+        types = [(other.find("name").text, Doc(other, where).brief)
+                 for other_line, other, _ in entities
+                 if other_line != line and other.get("kind") == "typedef"
+                 and code_at(chunks, other_line)[0] == first]
         if types:
             w.macro("Bl", "-tag", "-width", "Ds")
-            for name, text in types:
-                w.macro("It", "Vt", name)
+            for type_name, text in types:
+                w.macro("It", "Vt", type_name)
                 w.text(text)
             w.macro("El")
         for paragraph in doc.body:
             w.paragraph(" ".join(paragraph))
-        for name, desc in doc.tparams + doc.params:
+        for param, desc in doc.tparams + doc.params:
             w.macro("Pp")
-            w.macro("Ar", name)
+            w.macro("Ar", param)
             w.text(desc)
         if doc.returns:
             w.paragraph("Returns " + lower_first(doc.returns))
@@ -599,10 +663,10 @@ def cxx_page(path, names, date, version):
 # ---- Writing them ----------------------------------------------------------------
 
 def main(argv):
-    if len(argv) != 6:
+    if len(argv) != 7:
         sys.exit(__doc__)
-    c_header, cxx_header, example, version, date, out = argv
-    header = parse_c(c_header)
+    directory, c_header, cxx_header, example, version, date, out = argv
+    header = parse_c(directory, c_header)
     names = {
         "functions": [f["name"] for g in header["groups"]
                       for f in g["functions"]],
@@ -615,11 +679,13 @@ def main(argv):
     man3.mkdir(parents=True, exist_ok=True)
     for old in man3.iterdir():
         old.unlink()
+
     def write(name, text):
         (man3 / f"{name}.3").write_bytes(text.encode())
 
     write("linked_list", overview_page(header, names, example, date, version))
-    write("linked_list.hpp", cxx_page(cxx_header, names, date, version))
+    write("linked_list.hpp", cxx_page(directory, cxx_header, names, date,
+                                      version))
     for group in header["groups"]:
         if not group["functions"]:
             continue

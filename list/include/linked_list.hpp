@@ -335,9 +335,9 @@ inline bool same_bytes(const char* left, const char* right) noexcept {
  * @brief A bidirectional iterator over the data nodes: list::iterator, and
  * list::const_iterator for a const list.
  *
- * It gives the node's item itself, char*&, so that *it = p stores another
- * item in the node; from a const list it gives the item as a const char*,
- * read and never written. node() and position() give the node it stands
+ * It gives the node's item itself, `char*&`, so that `*it = p` stores
+ * another item in the node; from a const list it gives the item as a
+ * `const char*`, read and never written. node() and position() give the node it stands
  * on. An iterator is its node and nothing else, so it belongs to whichever
  * list holds that node: it stays valid, and walks the new list, when a
  * splice or a merge moves the node into another one.
