@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 #
 # Packaging is reproducible: each named package preset (or debian or rpm,
-# for the packages of debian/ or of the RPM build recipe) is made twice, from two fresh
-# clones of the commit in two folders, at two different times, under two
-# umasks, time zones and locales, and every package must come out byte for
-# byte the same.
+# for the packages of debian/ or of the RPM build recipe) is made twice,
+# from two fresh clones of the commit in two folders, at two different
+# times, under two umasks, time zones and locales, and every package must
+# come out byte for byte the same.
 #   reproducible.sh <work dir> <preset>...
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -35,17 +35,27 @@ package() { # run, preset (debian or rpm: those packages)
   cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
 }
 
+# The two runs at once, the second a second later, so that every time the
+# packages could record differs from the first run's; each run's output is
+# shown when it fails.
+mkdir -p "$work"
 (
   umask 0022
   export TZ=UTC LC_ALL=C
   for preset; do package first "$preset"; done
-)
-sleep 1 # every time the packages could record differs from the first run's
+) >"$work/first.log" 2>&1 &
+first=$!
+sleep 1
 (
   umask 0002
   export TZ=Asia/Tokyo LC_ALL=C.UTF-8
   for preset; do package second "$preset"; done
-)
+) >"$work/second.log" 2>&1 &
+second=$!
+runs_failed=0
+wait "$first" || { cat "$work/first.log"; runs_failed=1; }
+wait "$second" || { cat "$work/second.log"; runs_failed=1; }
+((runs_failed == 0)) || { echo "a packaging run failed"; exit 1; }
 
 failed=0
 for preset; do
