@@ -337,10 +337,10 @@ inline bool same_bytes(const char* left, const char* right) noexcept {
  *
  * It gives the node's item itself, `char*&`, so that `*it = p` stores
  * another item in the node; from a const list it gives the item as a
- * `const char*`, read and never written. node() and position() give the node it stands
- * on. An iterator is its node and nothing else, so it belongs to whichever
- * list holds that node: it stays valid, and walks the new list, when a
- * splice or a merge moves the node into another one.
+ * `const char*`, read and never written. node() and position() give the node it
+ * stands on. An iterator is its node and nothing else, so it belongs to
+ * whichever list holds that node: it stays valid, and walks the new list, when
+ * a splice or a merge moves the node into another one.
  *
  * The end stands on no node. The end() a list gives knows that list, and
  * decrementing it gives the list's last node at that moment, however the
