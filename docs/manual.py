@@ -608,9 +608,12 @@ def cxx_page(directory, path, names, date, version):
         w.macro("Ss", title)
         w.items(paragraphs)
     entities = cxx_entities(directory, name)
-    owners = {}  # the first entity of each comment's code, which shows it
+    # The entities that stand in each comment's code: the first shows the
+    # code, and the ones after it have trailing ///< comments.
+    chunk_of = {line: code_at(chunks, line) for line, _, _ in entities}
+    members = {}
     for line, node, _ in entities:
-        owners.setdefault(code_at(chunks, line)[0], line)
+        members.setdefault(chunk_of[line][0], []).append((line, node))
     for line, node, section in entities:
         where = f"{name}:{line}"
         if section is not None:
@@ -618,9 +621,10 @@ def cxx_page(directory, path, names, date, version):
             description_node = section.find("description")
             for para in ([] if description_node is None else description_node):
                 w.text(" ".join(inline(para, where).split()))
-        first, code = code_at(chunks, line)
-        if owners[first] != line:
-            continue  # a trailing ///< entity, listed by the one it follows
+        first, code = chunk_of[line]
+        (owner, _), *trailing = members[first]
+        if owner != line:
+            continue  # listed by the entity it follows
         doc = Doc(node, where)
         decl = signature(code)
         if not decl or decl.startswith("namespace"):
@@ -631,10 +635,10 @@ def cxx_page(directory, path, names, date, version):
             w.macro("Ss", "linked_list::list")
         w.literal(decl)
         w.text(doc.brief)
-        types = [(other.find("name").text, Doc(other, where).brief)
-                 for other_line, other, _ in entities
-                 if other_line != line and other.get("kind") == "typedef"
-                 and code_at(chunks, other_line)[0] == first]
+        types = [(other.find("name").text,
+                  Doc(other, f"{name}:{other_line}").brief)
+                 for other_line, other in trailing
+                 if other.get("kind") == "typedef"]
         if types:
             w.macro("Bl", "-tag", "-width", "Ds")
             for type_name, text in types:
