@@ -50,6 +50,17 @@ void lnkl_buffer_free(void* block);
 #define LNKL_REQUIRE(ok, node, operation, rule) ((void)0)
 #endif
 
+/* A hint that the cache line at address will soon be read, or written:
+ * never a fault, whatever the address, and nothing where the compiler has
+ * no way to say it. */
+#if defined(__GNUC__)
+#define LNKL_PREFETCH(address) __builtin_prefetch(address)
+#define LNKL_PREFETCH_WRITE(address) __builtin_prefetch(address, 1)
+#else
+#define LNKL_PREFETCH(address) ((void)0)
+#define LNKL_PREFETCH_WRITE(address) ((void)0)
+#endif
+
 #define LNKL_NOT_NULL "node is NULL"
 #define LNKL_NO_COMPARE "compare is NULL"
 #define LNKL_NOT_LAST "node is not the last node of its list"

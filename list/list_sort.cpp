@@ -31,11 +31,6 @@
  * is asked for at a run's end is an address in cache, not NULL: a request
  * some processors serve slowly, and always in vain, which a branch to skip
  * it would cost more than it saves where it is cheap. */
-#if defined(__GNUC__)
-#define LNKL_PREFETCH(node) __builtin_prefetch(node)
-#else
-#define LNKL_PREFETCH(node) ((void)0)
-#endif
 
 namespace {
 

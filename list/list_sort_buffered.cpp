@@ -15,6 +15,10 @@
  * are copied instead of merged and two in strictly the other order trade
  * places, which keeps input that is mostly so cheap too.
  *
+ * Levels of merges run in blocks that fit a core's cache (all levels
+ * within one block, then the next block), and only the wider levels stream
+ * the whole buffer from memory.
+ *
  * The links are not touched until the buffer is sorted, so when the buffer
  * cannot be had, at the start or as it grows, the list is still as it was
  * and list_sort's merges sort it instead: the call cannot fail.
@@ -33,6 +37,12 @@ struct entry {
 };
 
 constexpr size_t run_length = 8;
+/* 16384 entries, 256 KiB on a 64-bit system: a block and its spare room
+ * fit a core's own cache on most machines. A power of two times run_length,
+ * so that blocks end where a level's runs end. */
+constexpr size_t block_length = run_length << 11;
+/* How many nodes ahead of the relinking their cache lines are asked for. */
+constexpr size_t relink_ahead = 32;
 /* The first request, 4 KiB on a 64-bit system: a short list asks for little
  * more than it needs, and a long one grows by doubling. */
 constexpr size_t first_capacity = 256;
@@ -101,6 +111,36 @@ void merge_runs(const Compare& compare, const entry* left, const entry* middle,
   memcpy(out, rest, static_cast<size_t>(rest_end - rest) * sizeof *rest);
 }
 
+/* One level of merges over the entries [begin, end) of from, into the
+ * same places in to: runs of width, pairwise, a last unpaired run copied. */
+template <class Compare>
+void merge_level(const Compare& compare, const entry* from, entry* to,
+                 size_t begin, size_t end, size_t width) {
+  for (size_t i = begin; i < end; i += 2 * width) {
+    const size_t middle = end - i < width ? end : i + width;
+    const size_t stop = end - i < 2 * width ? end : i + 2 * width;
+    if (middle == stop)
+      memcpy(to + i, from + i, (stop - i) * sizeof *from);
+    else
+      merge_runs(compare, from + i, from + middle, from + stop, to + i);
+  }
+}
+
+/* The entries [begin, end), in sorted runs of width, merged level by level
+ * back and forth between from and to until the runs are below wide or
+ * wider; returns which of the two holds them then. */
+template <class Compare>
+entry* merge_levels(const Compare& compare, entry* from, entry* to,
+                    size_t begin, size_t end, size_t width, size_t below) {
+  for (; width < below; width *= 2) {
+    merge_level(compare, from, to, begin, end, width);
+    entry* const merged = to;
+    to = from;
+    from = merged;
+  }
+  return from;
+}
+
 /* Sorts the n entries at from, using as many at spare; returns whichever of
  * the two ends up holding them in order. */
 template <class Compare>
@@ -125,23 +165,21 @@ entry* sort_entries(const Compare& compare, entry* from, entry* spare,
       return from;
     }
   }
-  for (size_t i = 0; i < n; i += run_length)
-    insertion_sort(compare, from + i,
-                   from + (n - i < run_length ? n : i + run_length));
-  for (size_t width = run_length; width < n; width *= 2) {
-    for (size_t i = 0; i < n; i += 2 * width) {
-      const size_t middle = n - i < width ? n : i + width;
-      const size_t end = n - i < 2 * width ? n : i + 2 * width;
-      if (middle == end)
-        memcpy(spare + i, from + i, (end - i) * sizeof *from);
-      else
-        merge_runs(compare, from + i, from + middle, from + end, spare + i);
-    }
-    entry* const sorted = spare;
-    spare = from;
-    from = sorted;
+  /* The levels below block_length run block by block, each block taken
+   * through all of them while both its halves stay in the cache; only the
+   * levels above it stream the whole buffer. The merges are the same ones
+   * a level at a time would make, in another order. */
+  const size_t block = n < block_length ? n : block_length;
+  entry* sorted = from;
+  for (size_t begin = 0; begin < n; begin += block) {
+    const size_t end = n - begin < block ? n : begin + block;
+    for (size_t i = begin; i < end; i += run_length)
+      insertion_sort(compare, from + i,
+                     from + (end - i < run_length ? end : i + run_length));
+    sorted = merge_levels(compare, from, spare, begin, end, run_length, block);
   }
-  return from;
+  return merge_levels(compare, sorted, sorted == from ? spare : from, 0, n,
+                      block, n);
 }
 
 /* The buffer grown to hold capacity entries, or NULL with it released. */
@@ -203,6 +241,10 @@ list_node* sort_buffered(list_node* node, const Compare& compare,
   const entry* sorted = sort_entries(compare, buffer, buffer + n, n);
   list_node* back = head;
   for (size_t i = 0; i < n; ++i) {
+    /* The nodes come in any order, each most likely out of the cache; the
+     * stores wait on none of them if each is asked for well ahead. */
+    if (n - i > relink_ahead)
+      LNKL_PREFETCH_WRITE(sorted[i + relink_ahead].node);
     list_node* placed = sorted[i].node;
     back->next_node = placed;
     placed->prev_node = back;

@@ -96,14 +96,16 @@ TEST_P(ListSort, EqualItemsFarApartKeepTheirOrder) {
 
 /* Random keys from a few letters, so that most items tie with many others,
  * at sizes around each power of two where runs end short or a node is left
- * over. The sorted list must be exactly what a stable sort of the same items
- * gives; every comparison must put an item from earlier in the input on the
- * left (left runs always hold the earlier nodes); and no node is allocated,
- * nor any buffer kept. */
+ * over, up to lists the buffered sort takes in more than one block (16384
+ * entries), the last block short or of a single entry. The sorted list must be
+ * exactly what a stable sort of the same items gives; every comparison must put
+ * an item from earlier in the input on the left (left runs always hold the
+ * earlier nodes); and no node is allocated, nor any buffer kept. */
 TEST_P(ListSort, MatchesAStableSortWithTheEarlierItemOnTheLeft) {
   std::mt19937 random(20261222);
-  for (int32_t n : {2,  3,  4,  5,  7,  8,  9,   15,  16,  17,
-                    31, 32, 33, 63, 64, 65, 127, 128, 129, 1000}) {
+  for (int32_t n :
+       {2,  3,  4,  5,  7,   8,   9,   15,   16,    17,    31,    32,
+        33, 63, 64, 65, 127, 128, 129, 1000, 16383, 16384, 16385, 32769}) {
     SCOPED_TRACE(n);
     Texts text;
     std::vector<char*> items;
