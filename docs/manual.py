@@ -280,6 +280,11 @@ class Writer:
             self.lines.append("\\&" + escape(line) if line else "")
         self.macro("Ed")
 
+    def listed(self, name, entries):
+        """One macro per entry, commas between them: .Nm a , .Nm b."""
+        for i, entry in enumerate(entries):
+            self.macro(name, *entry, *([","] if i + 1 < len(entries) else []))
+
     def page(self):
         return "\n".join(self.lines) + "\n"
 
@@ -307,19 +312,22 @@ def compounds(directory, kinds):
             if c.get("kind") in kinds]
 
 
+def file_doc(directory, name):
+    """The opening comment of the header called name."""
+    for refid in compounds(directory, {"file"}):
+        node = xml(directory, refid)
+        if node.find("compoundname").text == name:
+            return Doc(node, name)
+    sys.exit(f"manual.py: Doxygen's XML has no {name}")
+
+
 def parse_c(directory, path):
     """The header's opening comment and its groups, each with its functions
     and its other entities in the header's order."""
     source = Path(path).read_text()
     name = Path(path).name
     chunks = code_after_comments(source)
-    header = {"file": None, "groups": []}
-    for refid in compounds(directory, {"file"}):
-        node = xml(directory, refid)
-        if node.find("compoundname").text == name:
-            header["file"] = Doc(node, name)
-    if header["file"] is None:
-        sys.exit(f"manual.py: Doxygen's XML has no {name}")
+    header = {"file": file_doc(directory, name), "groups": []}
     for refid in compounds(directory, {"group"}):
         node = xml(directory, refid)
         entities = [(line_of(m), m) for m in node.iter("memberdef")] + [
@@ -414,8 +422,7 @@ def group_page(header, group, names, date, version):
                [p[1] for f in functions for p in f["params"]])
     page_start(w, functions[0]["name"], "3", date, version)
     w.macro("Sh", "NAME")
-    for i, f in enumerate(functions):
-        w.macro("Nm", f["name"], *([","] if i + 1 < len(functions) else []))
+    w.listed("Nm", [[f["name"]] for f in functions])
     w.macro("Nd", description(group["doc"].brief))
     library_section(w)
     w.macro("Sh", "SYNOPSIS")
@@ -463,8 +470,7 @@ def see_also(w, header, exclude):
         if g["functions"]] + [("linked_list.hpp", "3"), ("list_demo", "1")]
     pages = sorted((p for p in pages if p[0] != exclude),
                    key=lambda p: (p[1], p[0]))
-    for i, (name, section) in enumerate(pages):
-        w.macro("Xr", name, section, *([","] if i + 1 < len(pages) else []))
+    w.listed("Xr", pages)
 
 
 def overview_page(header, names, example, date, version):
@@ -478,12 +484,8 @@ def overview_page(header, names, example, date, version):
     w.macro("Sh", "SYNOPSIS")
     w.macro("In", "linked_list.h")
     w.macro("Sh", "DESCRIPTION")
-    first = True
     for paragraph in doc.body:
-        if not first:
-            w.macro("Pp")
-        w.text(" ".join(paragraph))
-        first = False
+        w.paragraph(" ".join(paragraph))
     for title, paragraphs in doc.pars:
         w.macro("Ss", title)
         w.items(paragraphs)
@@ -514,9 +516,7 @@ def overview_page(header, names, example, date, version):
         if not group["functions"]:
             continue
         w.macro("It", group["title"])
-        for i, f in enumerate(group["functions"]):
-            w.macro("Xr", f["name"], "3",
-                    *([","] if i + 1 < len(group["functions"]) else []))
+        w.listed("Xr", [[f["name"], "3"] for f in group["functions"]])
     w.macro("El")
     w.macro("Sh", "EXAMPLES")
     w.text("A program that reads lines, sorts them stably and byte-wise, and "
@@ -589,22 +589,16 @@ def cxx_page(directory, path, names, date, version):
     w = Writer(names["functions"], names["types"] | {"linked_list::list"},
                names["macros"])
     page_start(w, "linked_list.hpp", "3", date, version)
-    file_doc = None
-    for refid in compounds(directory, {"file"}):
-        node = xml(directory, refid)
-        if node.find("compoundname").text == name:
-            file_doc = Doc(node, name)
+    opening = file_doc(directory, name)
     w.macro("Sh", "NAME")
     w.macro("Nm", "linked_list.hpp")
-    w.macro("Nd", description(file_doc.brief))
+    w.macro("Nd", description(opening.brief))
     w.macro("Sh", "SYNOPSIS")
     w.macro("In", "linked_list.hpp")
     w.macro("Sh", "DESCRIPTION")
-    for i, paragraph in enumerate(file_doc.body):
-        if i:
-            w.macro("Pp")
-        w.text(" ".join(paragraph))
-    for title, paragraphs in file_doc.pars:
+    for paragraph in opening.body:
+        w.paragraph(" ".join(paragraph))
+    for title, paragraphs in opening.pars:
         w.macro("Ss", title)
         w.items(paragraphs)
     entities = cxx_entities(directory, name)
