@@ -21,14 +21,13 @@
 #       check stops before installing, with status 77)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source_dir=$PWD
 step=$1 work=$(realpath -m "$2")
 shift 2
 version=$(dpkg-parsechangelog -S Version)
 arch=$(dpkg --print-architecture)
 multiarch=$(dpkg-architecture -q DEB_HOST_MULTIARCH)
-consumer=$source_dir/tests/consumers
-transcript=$source_dir/tests/demo/transcript.txt
+# shellcheck source=tests/packages/consumers.sh
+source tests/packages/consumers.sh
 
 build() {
   rm -rf "$work" && mkdir -p "$work"
@@ -96,15 +95,9 @@ check() {
 
   [ -z "$(pkg-config --cflags linked_list)" ] ||
     { echo "pkg-config adds flags: $(pkg-config --cflags linked_list)"; exit 1; }
-  # shellcheck disable=SC2046
-  cc -std=c11 -Wall -Wextra -pedantic -Werror "$consumer/consumer.c" \
-    $(pkg-config --libs linked_list) -o "$run/pc-consumer"
+  pkg_config_consumer cc "$run/pc-consumer"
   "$run/pc-consumer"
 
-  cmake_consumer() { # source, build dir
-    cmake -S "$1" -B "$2" -G Ninja >/dev/null
-    cmake --build "$2" >/dev/null
-  }
   cmake_consumer "$consumer/c" "$run/cmake"
   "$run/cmake/consumer"
   ldd "$run/cmake/consumer" | grep -q 'liblinked_list\.so\.1 ' ||
@@ -116,7 +109,7 @@ check() {
     exit 1
   fi
 
-  echo | list_demo | cmp - "$transcript"
+  demo_prints_transcript list_demo
 
   local man3=/usr/share/man/man3
   [ "$(readlink "$man3/list_sort_with_data.3.gz")" = list_sort.3.gz ] ||

@@ -18,11 +18,12 @@
 # brp-compress needs: here rpm is told to run that one with bash.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-source_dir=$PWD
 step=$1 work=$(realpath -m "$2")
 shift 2
 version=$(sed -n 's/^Version: *//p' rpm/linked_list.recipe)
 arch=$(rpm --eval '%{_arch}')
+# shellcheck source=tests/packages/consumers.sh
+source tests/packages/consumers.sh
 rpms=$work/RPMS/$arch
 
 build() {
@@ -75,17 +76,14 @@ check() {
     (cd "$root" && rpm2cpio "$package" | cpio -idm --quiet)
   done
   export LD_LIBRARY_PATH=$root$lib
-  cmake -S tests/consumers/c -B "$work/consumer" -G Ninja \
-    -Dlinked_list_DIR="$root$lib/cmake/linked_list" >/dev/null
-  cmake --build "$work/consumer" >/dev/null
+  cmake_consumer "$consumer/c" "$work/consumer" \
+    -Dlinked_list_DIR="$root$lib/cmake/linked_list"
   "$work/consumer/consumer"
   # pkg-config reads the .pc file, which names /usr, through its sysroot.
   export PKG_CONFIG_SYSROOT_DIR=$root PKG_CONFIG_LIBDIR=$root$lib/pkgconfig
-  # shellcheck disable=SC2046
-  cc -std=c11 $(pkg-config --cflags linked_list) tests/consumers/consumer.c \
-    -o "$work/pc_consumer" $(pkg-config --libs linked_list)
+  pkg_config_consumer cc "$work/pc_consumer"
   "$work/pc_consumer"
-  echo | "$root/usr/bin/list_demo" | cmp - tests/demo/transcript.txt
+  demo_prints_transcript "$root/usr/bin/list_demo"
   echo "the unpacked packages: both consumers and the demo run"
 }
 

@@ -11,17 +11,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source_dir=$(cd "$here/../.." && pwd)
-consumer=$source_dir/tests/consumers
-transcript=$source_dir/tests/demo/transcript.txt
+# shellcheck source=tests/packages/consumers.sh
+source "$here/consumers.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-cmake_consumer() { # source, build dir, extra cmake arguments...
-  local src=$1 build=$2
-  shift 2
-  cmake -S "$src" -B "$build" -G Ninja --no-warn-unused-cli "$@" >/dev/null
-  cmake --build "$build" >/dev/null
-}
 
 archive() {
   local file kind=$2 root=$work/root run=$work/run
@@ -78,15 +71,13 @@ archive() {
   cp "$work/cmake/consumer$exe" "$run/cmake-consumer$exe"
   "${runner[@]}" "$run/cmake-consumer$exe"
 
-  # shellcheck disable=SC2046,SC2086
-  "$cc" -std=c11 -Wall -Wextra -pedantic -Werror "$consumer/consumer.c" \
-    -o "$run/pc-consumer$exe" \
-    $(PKG_CONFIG_LIBDIR=$root/lib/pkgconfig pkg-config $static_flag --cflags --libs linked_list)
+  # shellcheck disable=SC2086
+  PKG_CONFIG_LIBDIR=$root/lib/pkgconfig pkg_config_consumer "$cc" \
+    "$run/pc-consumer$exe" $static_flag
   "${runner[@]}" "$run/pc-consumer$exe"
 
   cp "$root/bin/list_demo$exe" "$run/"
-  echo | "${runner[@]}" "$run/list_demo$exe" | tr -d '\r' >"$work/transcript"
-  cmp "$work/transcript" "$transcript"
+  demo_prints_transcript "${runner[@]}" "$run/list_demo$exe"
   echo "$(basename "$file"): unpacked, consumed through find_package and pkg-config, demo ran"
 }
 
