@@ -4,13 +4,46 @@
  * here carries the lnkl_ prefix: the library defines no global symbol but
  * the public list_ functions and these, so a program is free to use any
  * other name, list_renumber included.
+ *
+ * Where positions come from: a node gets its number from the node it is
+ * linked after (lnkl_link_after), or from the one renumbering walk
+ * (lnkl_renumber) that gives a run of nodes the numbers following a
+ * given one. No other code writes a position, but the sort, whose runs
+ * carry their lengths there while positions are dead.
  */
 #ifndef LNKL_LIST_INTERNAL_H
 #define LNKL_LIST_INTERNAL_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include "linked_list.h"
+
+/* The checked build carries every check of the hardened one, and its own
+ * precondition checks besides. */
+#if defined(LINKED_LIST_CHECKED) || defined(LINKED_LIST_HARDENED)
+#define LNKL_CHECKS 1
+#endif
+
+/* The call the caller made, as a check names it: its name, and the address
+ * it will return to, which tells where it was called from. Only builds
+ * that check anything carry it; elsewhere it is empty, and costs nothing
+ * to hand down. Each public function makes its own (LNKL_CALL), since the
+ * return address is its own frame's. */
+#ifdef LNKL_CHECKS
+struct lnkl_call {
+  const char* name;
+  const void* from;
+};
+#if defined(__GNUC__)
+#define LNKL_CALL(name) (lnkl_call{name, __builtin_return_address(0)})
+#else
+#define LNKL_CALL(name) (lnkl_call{name, nullptr})
+#endif
+#else
+struct lnkl_call {};
+#define LNKL_CALL(name) (lnkl_call{})
+#endif
 
 extern "C" {
 
@@ -21,33 +54,51 @@ extern "C" {
 list_node* lnkl_node_alloc(void);
 void lnkl_node_free(list_node* node);
 
-/* The buffered sort's scratch memory, as realloc and free give it (NULL
+/* The buffered sorts' scratch memory, as realloc and free give it (NULL
  * asks for a new block), behind the same seam as the nodes. */
 void* lnkl_buffer_resize(void* block, size_t bytes);
 void lnkl_buffer_free(void* block);
 
-#ifdef LINKED_LIST_CHECKED
-/* Writes "linked_list: <operation>: <rule>" on standard error, followed by
+#ifdef LNKL_CHECKS
+/* Writes "linked_list: <call>: <rule>" on standard error, followed by
  * " (node <address>, position <n>)" for the node the rule was broken at
- * when there is one, and aborts: the checked build's answer to a broken
- * precondition. */
-[[noreturn]] void lnkl_violation(const char* operation, const char* rule,
-                                 const list_node* node);
+ * when there is one and " from <module>+0x<offset>" when the platform
+ * tells where the call came from, and aborts. Out of line and cold, so
+ * that a check costs its callers a compare and a branch not taken. */
+#if defined(__GNUC__)
+__attribute__((cold, noinline))
+#endif
+[[noreturn]] void
+lnkl_violation(lnkl_call call, const char* rule, const list_node* node);
 #endif
 }
 
-/*
- * Preconditions. The plain library trusts its caller and checks nothing, so
- * LNKL_REQUIRE vanishes there, operands and all. Built with
- * LINKED_LIST_CHECKED, each precondition that costs O(1), or a step of a
- * walk the operation makes anyway, stops the program with a clear message
- * that names the node it was broken at.
- */
-#ifdef LINKED_LIST_CHECKED
-#define LNKL_REQUIRE(ok, node, operation, rule)                                \
-  ((ok) ? (void)0 : lnkl_violation(operation, rule, node))
+#if defined(__GNUC__)
+#define LNKL_UNLIKELY(x) __builtin_expect(!!(x), 0)
 #else
-#define LNKL_REQUIRE(ok, node, operation, rule) ((void)0)
+#define LNKL_UNLIKELY(x) (x)
+#endif
+
+/*
+ * The checks. The plain library trusts its caller and checks nothing, so
+ * both kinds vanish there, operands unevaluated (sizeof keeps them named,
+ * so that a helper whose only use of its call is a check draws no
+ * warning). LNKL_ENSURE states what a whole list always keeps (links both
+ * ways, positions climbing by one): the hardened build checks it where a
+ * walk or a change meets it anyway, to stop at a broken list instead of
+ * looping or corrupting memory. LNKL_REQUIRE states a precondition of the
+ * call: only the checked build tests those.
+ */
+#ifdef LNKL_CHECKS
+#define LNKL_ENSURE(ok, node, call, rule)                                      \
+  (LNKL_UNLIKELY(!(ok)) ? lnkl_violation(call, rule, node) : (void)0)
+#else
+#define LNKL_ENSURE(ok, node, call, rule) ((void)sizeof((ok), (node), (call)))
+#endif
+#ifdef LINKED_LIST_CHECKED
+#define LNKL_REQUIRE(ok, node, call, rule) LNKL_ENSURE(ok, node, call, rule)
+#else
+#define LNKL_REQUIRE(ok, node, call, rule) ((void)sizeof((ok), (node), (call)))
 #endif
 
 /* A hint that the cache line at address will soon be read, or written:
@@ -66,6 +117,8 @@ void lnkl_buffer_free(void* block);
 #define LNKL_NOT_LAST "node is not the last node of its list"
 #define LNKL_HEAD_ITEM "the head holds no item"
 #define LNKL_BROKEN_LINK "a node's neighbour does not link back to it"
+#define LNKL_BROKEN_POSITION "a node's position does not follow its neighbour's"
+#define LNKL_NOT_A_HEAD "a node without a predecessor holds a position but 0"
 #define LNKL_SAME_LIST "both nodes are of one list"
 #define LNKL_NOT_AFTER "last is not first or a node after it"
 #define LNKL_NO_PREDICATE "predicate is NULL"
@@ -73,34 +126,62 @@ void lnkl_buffer_free(void* block);
 #define LNKL_INSIDE_RUN "after lies inside the run it is to follow"
 #define LNKL_NO_LAST "last is NULL"
 
-/* The node before node, if any, links forward to it. */
-#define LNKL_REQUIRE_PREV_LINKED(node, operation)                              \
-  LNKL_REQUIRE((node)->prev_node == nullptr ||                                 \
-                   (node)->prev_node->next_node == (node),                     \
-               node, operation, LNKL_BROKEN_LINK)
+/* The link checks, made wherever links change: a node's neighbours link
+ * back to it. The node before node, if any, links forward to it. */
+#define LNKL_ENSURE_PREV_LINKED(node, call)                                    \
+  LNKL_ENSURE((node)->prev_node == nullptr ||                                  \
+                  (node)->prev_node->next_node == (node),                      \
+              node, call, LNKL_BROKEN_LINK)
 
-/* The node after node, if any, links back to it: the check a forward walk
- * makes at each step. */
-#define LNKL_REQUIRE_NEXT_LINKED(node, operation)                              \
-  LNKL_REQUIRE((node)->next_node == nullptr ||                                 \
-                   (node)->next_node->prev_node == (node),                     \
-               node, operation, LNKL_BROKEN_LINK)
+/* The node after node, if any, links back to it. */
+#define LNKL_ENSURE_NEXT_LINKED(node, call)                                    \
+  LNKL_ENSURE((node)->next_node == nullptr ||                                  \
+                  (node)->next_node->prev_node == (node),                      \
+              node, call, LNKL_BROKEN_LINK)
 
 /* Both neighbours of node link back to it. */
-#define LNKL_REQUIRE_LINKED(node, operation)                                   \
-  (LNKL_REQUIRE_PREV_LINKED(node, operation),                                  \
-   LNKL_REQUIRE_NEXT_LINKED(node, operation))
+#define LNKL_ENSURE_LINKED(node, call)                                         \
+  (LNKL_ENSURE_PREV_LINKED(node, call), LNKL_ENSURE_NEXT_LINKED(node, call))
 
-/* Where the walk already knows that node has a successor, or a
- * predecessor: that neighbour links back to node. */
-#define LNKL_REQUIRE_SUCCESSOR_LINKED(node, operation)                         \
-  LNKL_REQUIRE((node)->next_node->prev_node == (node), node, operation,        \
+/* The walk checks, made at each step of a walk. Where the walk already
+ * knows that node has a successor, or a predecessor: its position is one
+ * more, or one less, than node's (counted in unsigned arithmetic, so that
+ * a wild number cannot overflow). A walk that checks this cannot loop:
+ * along a chain that comes back on itself, some step must fail it. The
+ * message names node, the one the walk stands on, never the neighbour,
+ * which may be no node at all. */
+static inline bool lnkl_follows(const list_node* before,
+                                const list_node* after) {
+  return static_cast<uint32_t>(after->position) -
+             static_cast<uint32_t>(before->position) ==
+         1u;
+}
+#define LNKL_ENSURE_SUCCESSOR_FOLLOWS(node, call)                              \
+  LNKL_ENSURE(lnkl_follows(node, (node)->next_node), node, call,               \
+              LNKL_BROKEN_POSITION)
+#define LNKL_ENSURE_PREDECESSOR_PRECEDES(node, call)                           \
+  LNKL_ENSURE(lnkl_follows((node)->prev_node, node), node, call,               \
+              LNKL_BROKEN_POSITION)
+
+/* The checked build's link checks on walks that only read: the neighbour
+ * a walk steps to links back to the node it steps from. */
+#define LNKL_REQUIRE_SUCCESSOR_LINKED(node, call)                              \
+  LNKL_REQUIRE((node)->next_node->prev_node == (node), node, call,             \
                LNKL_BROKEN_LINK)
-#define LNKL_REQUIRE_PREDECESSOR_LINKED(node, operation)                       \
-  LNKL_REQUIRE((node)->prev_node->next_node == (node), node, operation,        \
+#define LNKL_REQUIRE_PREDECESSOR_LINKED(node, call)                            \
+  LNKL_REQUIRE((node)->prev_node->next_node == (node), node, call,             \
                LNKL_BROKEN_LINK)
 
-/* The two forms of comparison, as the sorted insert and the sort call
+/* A forward step of a walk that reads: both kinds of check, the checked
+ * build's link check first. */
+#define LNKL_STEP_FORWARD(node, call)                                          \
+  (LNKL_REQUIRE_SUCCESSOR_LINKED(node, call),                                  \
+   LNKL_ENSURE_SUCCESSOR_FOLLOWS(node, call))
+#define LNKL_STEP_BACK(node, call)                                             \
+  (LNKL_REQUIRE_PREDECESSOR_LINKED(node, call),                                \
+   LNKL_ENSURE_PREDECESSOR_PRECEDES(node, call))
+
+/* The two forms of comparison, as the sorted insert and the sorts call
  * them: both are templates over the form, so that each form's calls stay
  * direct. In an unnamed namespace, so that no build, not even an
  * unoptimised one, gives their calls a global symbol. */
@@ -120,17 +201,36 @@ struct lnkl_data_compare {
 };
 } // namespace
 
+/* The one link step of every walk that numbers as it links: node follows
+ * back, both ways, and holds the position after back's. next_node of node
+ * is left as it was. */
+static inline void lnkl_link_after(list_node* back, list_node* node) {
+  back->next_node = node;
+  node->prev_node = back;
+  node->position = back->position + 1;
+}
+
 /* The walk back to the head that every whole-list operation starts with.
- * Inline, so that the name of the operation a checked build reports costs
- * the plain build nothing. O(position of node). */
-static inline list_node* lnkl_head(const list_node* node,
-                                   const char* operation) {
-  LNKL_REQUIRE(node != nullptr, node, operation, LNKL_NOT_NULL);
+ * Inline, so that the call a check names costs the plain build nothing.
+ * O(position of node). */
+static inline list_node* lnkl_head(const list_node* node, lnkl_call call) {
+  LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
   while (node->prev_node != nullptr) {
-    LNKL_REQUIRE_PREDECESSOR_LINKED(node, operation);
+    LNKL_STEP_BACK(node, call);
     node = node->prev_node;
   }
-  (void)operation;
+  /* A data node whose back link was lost would pass for a head. */
+  LNKL_ENSURE(node->position == 0, node, call, LNKL_NOT_A_HEAD);
+  return const_cast<list_node*>(node);
+}
+
+/* The last node of the chain, found forward from node. O(n - position). */
+static inline list_node* lnkl_last(const list_node* node, lnkl_call call) {
+  LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
+  while (node->next_node != nullptr) {
+    LNKL_STEP_FORWARD(node, call);
+    node = node->next_node;
+  }
   return const_cast<list_node*>(node);
 }
 
@@ -138,32 +238,43 @@ static inline list_node* lnkl_head(const list_node* node,
  * only, trusting the stored numbers: the search stops at the head or the
  * tail instead of turning round. O(distance walked). */
 static inline list_node* lnkl_seek(const list_node* node, int32_t position,
-                                   const char* operation) {
-  LNKL_REQUIRE(node != nullptr, node, operation, LNKL_NOT_NULL);
-  const bool backward = position < node->position;
-  while (node->position != position) {
-    LNKL_REQUIRE_LINKED(node, operation);
-    node = backward ? node->prev_node : node->next_node;
-    if (node == nullptr) return nullptr;
+                                   lnkl_call call) {
+  LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
+  if (position < node->position) {
+    do {
+      if (node->prev_node == nullptr) {
+        LNKL_ENSURE(node->position == 0, node, call, LNKL_NOT_A_HEAD);
+        return nullptr;
+      }
+      LNKL_STEP_BACK(node, call);
+      node = node->prev_node;
+    } while (node->position != position);
+  } else {
+    while (node->position != position) {
+      if (node->next_node == nullptr) return nullptr;
+      LNKL_STEP_FORWARD(node, call);
+      node = node->next_node;
+    }
   }
-  (void)operation;
   return const_cast<list_node*>(node);
 }
 
 /* Gives start the number position and each node after it, along next_node
  * through stop (to the end of the chain when stop is NULL), the next higher
- * number. Nothing before start is looked at and no link is changed, so the
- * positions are whole again whenever start already holds the right one and
- * the nodes after stop already do. O(nodes from start to stop). */
-static inline void lnkl_renumber(list_node* start, int32_t position,
-                                 const list_node* stop, const char* operation) {
+ * number; returns the last node numbered. Nothing before start is looked at
+ * and no link is changed, so the positions are whole again whenever the
+ * node before start holds position - 1 and the nodes after stop already
+ * hold theirs. The old numbers are not read: a renumbering follows a
+ * change that broke them. O(nodes from start to stop). */
+static inline list_node* lnkl_renumber(list_node* start, int32_t position,
+                                       const list_node* stop, lnkl_call call) {
   list_node* node = start;
-  while (node != nullptr) {
-    LNKL_REQUIRE_NEXT_LINKED(node, operation);
+  for (;;) {
+    LNKL_ENSURE_NEXT_LINKED(node, call);
     node->position = position++;
-    node = node != stop ? node->next_node : nullptr;
+    if (node == stop || node->next_node == nullptr) return node;
+    node = node->next_node;
   }
-  (void)operation;
 }
 
 #endif /* LNKL_LIST_INTERNAL_H */

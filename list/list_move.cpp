@@ -10,55 +10,49 @@
 #include "list_internal.h"
 
 /* The walk that reverses runs back from the last node, so that each node's
- * new number is known when it is met: the last node becomes the first. */
+ * new number is known when it is met: the last node becomes the first, and
+ * each node met is linked after the one met before it. The head, which
+ * the first node follows, is met only at the walk's end: until then a
+ * stand-in at its position 0 takes its place. */
 list_node* list_reverse(list_node* node) {
-  LNKL_REQUIRE(node != nullptr, node, "list_reverse", LNKL_NOT_NULL);
-  list_node* last = node;
-  while (last->next_node != nullptr) {
-    LNKL_REQUIRE_SUCCESSOR_LINKED(last, "list_reverse");
-    last = last->next_node;
-  }
-  /* Each node's two links trade places: its old successor, the node met
-   * just before it, is its new predecessor. */
-  list_node* met = nullptr;
-  list_node* at = last;
-  int32_t position = 1;
+  const lnkl_call call = LNKL_CALL("list_reverse");
+  list_node* at = lnkl_last(node, call);
+  list_node stand_in{};
+  list_node* back = &stand_in;
   while (at->prev_node != nullptr) {
-    LNKL_REQUIRE_PREDECESSOR_LINKED(at, "list_reverse");
+    LNKL_STEP_BACK(at, call);
     list_node* before = at->prev_node;
-    at->next_node = before;
-    at->prev_node = met;
-    at->position = position++;
-    met = at;
+    lnkl_link_after(back, at);
+    back = at;
     at = before;
   }
-  list_node* head = at;
-  if (met != nullptr) { /* the old first node now ends the chain */
-    met->next_node = nullptr;
-    head->next_node = last;
-    last->prev_node = head;
+  LNKL_ENSURE(at->position == 0, at, call, LNKL_NOT_A_HEAD);
+  if (back != &stand_in) {
+    lnkl_link_after(at, stand_in.next_node);
+    back->next_node = nullptr; /* the old first node now ends the chain */
   }
-  return head;
+  return at;
 }
 
 list_node* list_splice(list_node* after, list_node* other) {
-  LNKL_REQUIRE(after != nullptr, after, "list_splice", LNKL_NOT_NULL);
-  LNKL_REQUIRE_LINKED(after, "list_splice");
-  list_node* other_head = lnkl_head(other, "list_splice");
-  LNKL_REQUIRE(other_head != after, after, "list_splice", LNKL_SAME_LIST);
+  const lnkl_call call = LNKL_CALL("list_splice");
+  LNKL_REQUIRE(after != nullptr, after, call, LNKL_NOT_NULL);
+  LNKL_ENSURE_LINKED(after, call);
+  list_node* other_head = lnkl_head(other, call);
+  LNKL_REQUIRE(other_head != after, after, call, LNKL_SAME_LIST);
   list_node* first = other_head->next_node;
-  if (first == nullptr) return nullptr;
-  /* One walk over the moved nodes finds the last of them and gives each the
-   * number it will hold; the renumbering then starts after them. */
-  int32_t position = after->position + 1;
-  list_node* last = first;
-  for (;;) {
-    LNKL_REQUIRE(last != after, after, "list_splice", LNKL_SAME_LIST);
-    last->position = position;
-    if (last->next_node == nullptr) break;
-    LNKL_REQUIRE_SUCCESSOR_LINKED(last, "list_splice");
-    last = last->next_node;
-    ++position;
+  if (first == nullptr || other_head == after) return nullptr;
+  LNKL_ENSURE_PREV_LINKED(first, call);
+  /* One walk over the moved nodes finds the last of them and gives each
+   * the number it will hold. It passes after, and so renumbers it, only
+   * when the two are of one list: then the numbers go back, and nothing
+   * else has changed. */
+  const int32_t at = after->position;
+  list_node* last = lnkl_renumber(first, at + 1, nullptr, call);
+  if (after->position != at) {
+    lnkl_renumber(first, 1, nullptr, call);
+    LNKL_REQUIRE(false, after, call, LNKL_SAME_LIST);
+    return nullptr;
   }
   other_head->next_node = nullptr;
 
@@ -68,55 +62,58 @@ list_node* list_splice(list_node* after, list_node* other) {
   last->next_node = next;
   if (next != nullptr) {
     next->prev_node = last;
-    lnkl_renumber(next, position + 1, nullptr, "list_splice");
+    lnkl_renumber(next, last->position + 1, nullptr, call);
   }
   return first;
 }
+
+namespace {
 
 /* Whether a and b are nodes of one list, told by the stored positions alone:
  * in one list, walking back from the higher-numbered node as many steps as
  * the numbers differ lands on the other, and in two lists on some other
  * node. O(difference of the positions). */
-static bool one_list(const list_node* a, const list_node* b,
-                     const char* operation) {
+bool one_list(const list_node* a, const list_node* b, lnkl_call call) {
   if (a->position < b->position) {
     const list_node* swap = a;
     a = b;
     b = swap;
   }
   for (int32_t steps = a->position - b->position; steps > 0; --steps) {
-    LNKL_REQUIRE_PREDECESSOR_LINKED(a, operation);
+    /* A node without a predecessor here is a data node that lost its back
+     * link: the walk must not step off it. */
+    LNKL_ENSURE(a->prev_node != nullptr, a, call, LNKL_NOT_A_HEAD);
+    LNKL_STEP_BACK(a, call);
     a = a->prev_node;
   }
-  (void)operation;
   return a == b;
 }
 
 /* Moves the run first..last, of one list, to follow after. */
-static list_node* move_run(list_node* after, list_node* first, list_node* last,
-                           const char* operation) {
-  LNKL_REQUIRE(after != nullptr, after, operation, LNKL_NOT_NULL);
-  LNKL_REQUIRE(first != nullptr, first, operation, LNKL_NOT_NULL);
-  LNKL_REQUIRE(last != nullptr, last, operation, LNKL_NOT_NULL);
-  LNKL_REQUIRE(first->prev_node != nullptr, first, operation, LNKL_MOVE_HEAD);
-  LNKL_REQUIRE_LINKED(after, operation);
-  LNKL_REQUIRE_PREDECESSOR_LINKED(first, operation);
-  LNKL_REQUIRE_NEXT_LINKED(first, operation);
+list_node* move_run(list_node* after, list_node* first, list_node* last,
+                    lnkl_call call) {
+  LNKL_REQUIRE(after != nullptr, after, call, LNKL_NOT_NULL);
+  LNKL_REQUIRE(first != nullptr, first, call, LNKL_NOT_NULL);
+  LNKL_REQUIRE(last != nullptr, last, call, LNKL_NOT_NULL);
+  LNKL_REQUIRE(first->prev_node != nullptr, first, call, LNKL_MOVE_HEAD);
+  LNKL_ENSURE_LINKED(after, call);
+  LNKL_ENSURE_LINKED(first, call);
 #ifdef LINKED_LIST_CHECKED
   /* last must follow first in its list, and after must stand outside the
    * run: checked before a link changes, since the relinking trusts both. */
   const list_node* n = first;
   for (; n != nullptr; n = n->next_node) {
-    LNKL_REQUIRE_NEXT_LINKED(n, operation);
-    LNKL_REQUIRE(n != after, after, operation, LNKL_INSIDE_RUN);
+    LNKL_ENSURE_NEXT_LINKED(n, call);
+    LNKL_REQUIRE(n != after, after, call, LNKL_INSIDE_RUN);
     if (n == last) break;
   }
-  LNKL_REQUIRE(n == last, first, operation, LNKL_NOT_AFTER);
+  LNKL_REQUIRE(n == last, first, call, LNKL_NOT_AFTER);
 #endif
+  if (last != first) LNKL_ENSURE_LINKED(last, call);
   list_node* before = first->prev_node;
   if (after == before) return first; /* already there */
   /* Read before the links change, while the numbers still describe them. */
-  const bool same = one_list(after, first, operation);
+  const bool same = one_list(after, first, call);
   const bool earlier = after->position < first->position;
 
   list_node* beyond = last->next_node;
@@ -129,28 +126,32 @@ static list_node* move_run(list_node* after, list_node* first, list_node* last,
   if (next != nullptr) next->prev_node = last;
 
   if (!same) {
-    lnkl_renumber(before, before->position, nullptr, operation);
-    lnkl_renumber(after, after->position, nullptr, operation);
+    if (beyond != nullptr)
+      lnkl_renumber(beyond, before->position + 1, nullptr, call);
+    lnkl_renumber(first, after->position + 1, nullptr, call);
   } else if (earlier) {
     /* after, the run, then the nodes the run jumped over, ending at before. */
-    lnkl_renumber(first, after->position + 1, before, operation);
+    lnkl_renumber(first, after->position + 1, before, call);
   } else {
     /* before, the nodes the run jumped over, ending at after, then the run. */
-    lnkl_renumber(before->next_node, before->position + 1, last, operation);
+    lnkl_renumber(before->next_node, before->position + 1, last, call);
   }
   return first;
 }
 
+} // namespace
+
 list_node* list_move(list_node* after, list_node* node) {
+  const lnkl_call call = LNKL_CALL("list_move");
   if (after == node) { /* after itself: nothing moves */
-    LNKL_REQUIRE(node != nullptr, node, "list_move", LNKL_NOT_NULL);
-    LNKL_REQUIRE(node->prev_node != nullptr, node, "list_move", LNKL_MOVE_HEAD);
+    LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
+    LNKL_REQUIRE(node->prev_node != nullptr, node, call, LNKL_MOVE_HEAD);
     return node;
   }
-  return move_run(after, node, node, "list_move");
+  return move_run(after, node, node, call);
 }
 
 list_node* list_move_range(list_node* after, list_node* first,
                            list_node* last) {
-  return move_run(after, first, last, "list_move_range");
+  return move_run(after, first, last, LNKL_CALL("list_move_range"));
 }

@@ -19,65 +19,64 @@ list_node* list_create(void) {
 
 void list_destroy(list_node* node) {
   if (node == nullptr) return; /* as free(NULL) does */
-  list_node* current = lnkl_head(node, "list_destroy");
+  const lnkl_call call = LNKL_CALL("list_destroy");
+  list_node* current = lnkl_head(node, call);
   while (current != nullptr) {
     list_node* next = current->next_node;
-    LNKL_REQUIRE_NEXT_LINKED(current, "list_destroy");
+    if (next != nullptr) LNKL_STEP_FORWARD(current, call);
     lnkl_node_free(current);
     current = next;
   }
 }
 
 list_node* list_next(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, node, "list_next", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, LNKL_CALL("list_next"), LNKL_NOT_NULL);
   return node->next_node;
 }
 
 list_node* list_prev(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, node, "list_prev", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, LNKL_CALL("list_prev"), LNKL_NOT_NULL);
   return node->prev_node;
 }
 
 char* list_item(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, node, "list_item", LNKL_NOT_NULL);
-  LNKL_REQUIRE(node->prev_node != nullptr, node, "list_item", LNKL_HEAD_ITEM);
+  const lnkl_call call = LNKL_CALL("list_item");
+  LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
+  LNKL_REQUIRE(node->prev_node != nullptr, node, call, LNKL_HEAD_ITEM);
   return node->item;
 }
 
 int32_t list_position(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, node, "list_position", LNKL_NOT_NULL);
+  LNKL_REQUIRE(node != nullptr, node, LNKL_CALL("list_position"),
+               LNKL_NOT_NULL);
   return node->position;
 }
 
 list_node* list_head(const list_node* node) {
-  return lnkl_head(node, "list_head");
+  return lnkl_head(node, LNKL_CALL("list_head"));
 }
 
 list_node* list_first(const list_node* node) {
-  return lnkl_head(node, "list_first")->next_node;
+  return lnkl_head(node, LNKL_CALL("list_first"))->next_node;
 }
 
 list_node* list_last(const list_node* node) {
-  LNKL_REQUIRE(node != nullptr, node, "list_last", LNKL_NOT_NULL);
-  while (node->next_node != nullptr) {
-    LNKL_REQUIRE_SUCCESSOR_LINKED(node, "list_last");
-    node = node->next_node;
-  }
-  return const_cast<list_node*>(node);
+  return lnkl_last(node, LNKL_CALL("list_last"));
 }
 
 int32_t list_count(const list_node* node) {
   /* Counted along the chain rather than read off the last node's number,
    * which is right only while every append was handed the last node. */
+  const lnkl_call call = LNKL_CALL("list_count");
   int32_t count = 0;
-  for (const list_node* n = lnkl_head(node, "list_count"); n->next_node;
+  for (const list_node* n = lnkl_head(node, call); n->next_node;
        n = n->next_node) {
-    LNKL_REQUIRE_SUCCESSOR_LINKED(n, "list_count");
+    LNKL_STEP_FORWARD(n, call);
     ++count;
   }
   return count;
 }
 
 list_node* list_seek(const list_node* node, int32_t position) {
-  return lnkl_seek(node, position, "list_seek");
+  return lnkl_seek(node, position, LNKL_CALL("list_seek"));
 }

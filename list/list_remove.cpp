@@ -6,21 +6,25 @@
 #include "list_internal.h"
 
 void list_remove(list_node* node) {
-  LNKL_REQUIRE(node != nullptr, node, "list_remove", LNKL_NOT_NULL);
-  LNKL_REQUIRE_LINKED(node, "list_remove");
+  const lnkl_call call = LNKL_CALL("list_remove");
+  LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
+  LNKL_ENSURE_LINKED(node, call);
   list_node* prev = node->prev_node;
   if (prev == nullptr) return; /* the head stays for the list's lifetime */
   list_node* next = node->next_node;
   prev->next_node = next;
-  if (next != nullptr) next->prev_node = prev;
-  /* Everything after the hole moves down by one. */
-  lnkl_renumber(prev, prev->position, nullptr, "list_remove");
+  if (next != nullptr) {
+    next->prev_node = prev;
+    /* Everything after the hole moves down by one. */
+    lnkl_renumber(next, prev->position + 1, nullptr, call);
+  }
   lnkl_node_free(node);
 }
 
 void list_remove_range(list_node* first, list_node* last) {
-  LNKL_REQUIRE(first != nullptr, first, "list_remove_range", LNKL_NOT_NULL);
-  LNKL_REQUIRE_LINKED(first, "list_remove_range");
+  const lnkl_call call = LNKL_CALL("list_remove_range");
+  LNKL_REQUIRE(first != nullptr, first, call, LNKL_NOT_NULL);
+  LNKL_ENSURE_LINKED(first, call);
   list_node* prev = first->prev_node;
   if (prev == nullptr || first == last) return; /* the head stays */
 #ifdef LINKED_LIST_CHECKED
@@ -28,42 +32,63 @@ void list_remove_range(list_node* first, list_node* last) {
    * anything is unlinked, since the release walk below trusts it. */
   const list_node* n = first;
   while (n != nullptr && n != last) {
-    LNKL_REQUIRE_NEXT_LINKED(n, "list_remove_range");
+    LNKL_ENSURE_NEXT_LINKED(n, call);
     n = n->next_node;
   }
-  LNKL_REQUIRE(n == last, first, "list_remove_range", LNKL_NOT_AFTER);
+  LNKL_REQUIRE(n == last, first, call, LNKL_NOT_AFTER);
 #endif
+  if (last != nullptr) LNKL_ENSURE_PREV_LINKED(last, call);
   prev->next_node = last;
   if (last != nullptr) last->prev_node = prev;
+  /* The release walk trusts the chain it frees: in the hardened build each
+   * step's position must follow, so that a chain that loops back, or
+   * strays into another list, stops here rather than freeing twice. */
   for (list_node* gone = first; gone != last;) {
     list_node* next = gone->next_node;
+    if (next != nullptr && next != last)
+      LNKL_ENSURE_SUCCESSOR_FOLLOWS(gone, call);
     lnkl_node_free(gone);
     gone = next;
   }
-  lnkl_renumber(prev, prev->position, nullptr, "list_remove_range");
+  if (last != nullptr) lnkl_renumber(last, prev->position + 1, nullptr, call);
 }
 
 int32_t list_remove_if(list_node* node, list_predicate_fn predicate,
                        void* data) {
-  list_node* kept = lnkl_head(node, "list_remove_if");
-  LNKL_REQUIRE(predicate != nullptr, node, "list_remove_if", LNKL_NO_PREDICATE);
+  const lnkl_call call = LNKL_CALL("list_remove_if");
+  list_node* kept = lnkl_head(node, call);
+  LNKL_REQUIRE(predicate != nullptr, node, call, LNKL_NO_PREDICATE);
   /* One walk that unlinks as it goes and, once a node has gone, numbers
    * each kept node from the one kept before it: the renumbering rides on
-   * the walk instead of following it. */
+   * the walk instead of following it. A node picked is only unlinked:
+   * it waits on a chain of its own next links, and every one is freed
+   * after the last call of predicate, so that a predicate may still read
+   * an item, or a node, that an earlier call picked. */
+  list_node* picked = nullptr;
   int32_t removed = 0;
+  int32_t met = 0; /* data nodes met, removed ones included */
   for (list_node* n = kept->next_node; n != nullptr;) {
-    LNKL_REQUIRE_NEXT_LINKED(n, "list_remove_if");
+    /* n's own links and number are as the list had them: nothing before
+     * n that changed wrote them. */
+    LNKL_ENSURE_LINKED(n, call);
+    LNKL_ENSURE(n->position == ++met, n, call, LNKL_BROKEN_POSITION);
     list_node* next = n->next_node;
     if (predicate(n->item, data) != 0) {
       kept->next_node = next;
       if (next != nullptr) next->prev_node = kept;
-      lnkl_node_free(n);
+      n->next_node = picked;
+      picked = n;
       ++removed;
     } else {
-      if (removed != 0) n->position = kept->position + 1;
+      if (removed != 0) lnkl_link_after(kept, n);
       kept = n;
     }
     n = next;
+  }
+  while (picked != nullptr) {
+    list_node* next = picked->next_node;
+    lnkl_node_free(picked);
+    picked = next;
   }
   return removed;
 }

@@ -5,35 +5,38 @@
  */
 #include "list_internal.h"
 
+namespace {
+
 /* Pointers, not texts: equal text at another address is another item. */
-static list_node* find(const list_node* node, const char* item,
-                       const char* operation) {
-  for (list_node* n = lnkl_head(node, operation)->next_node; n != nullptr;
-       n = n->next_node) {
-    LNKL_REQUIRE_PREDECESSOR_LINKED(n, operation);
-    if (n->item == item) return n;
+list_node* find(const list_node* node, const char* item, lnkl_call call) {
+  for (const list_node* n = lnkl_head(node, call); n->next_node != nullptr;) {
+    LNKL_STEP_FORWARD(n, call);
+    n = n->next_node;
+    if (n->item == item) return const_cast<list_node*>(n);
   }
-  (void)operation;
   return nullptr;
 }
 
+} // namespace
+
 list_node* list_find_item(const list_node* node, const char* item) {
-  return find(node, item, "list_find_item");
+  return find(node, item, LNKL_CALL("list_find_item"));
 }
 
 int32_t list_position_of(const list_node* node, const char* item) {
-  const list_node* found = find(node, item, "list_position_of");
+  const list_node* found = find(node, item, LNKL_CALL("list_position_of"));
   return found != nullptr ? found->position : 0;
 }
 
 list_node* list_find_matching(const list_node* node, const char* key,
                               list_compare_data_fn compare, void* data) {
-  LNKL_REQUIRE(node != nullptr, node, "list_find_matching", LNKL_NOT_NULL);
-  LNKL_REQUIRE(compare != nullptr, node, "list_find_matching", LNKL_NO_COMPARE);
-  for (list_node* n = lnkl_head(node, "list_find_matching")->next_node;
-       n != nullptr; n = n->next_node) {
-    LNKL_REQUIRE_PREDECESSOR_LINKED(n, "list_find_matching");
-    if (compare(n->item, key, data) == 0) return n;
+  const lnkl_call call = LNKL_CALL("list_find_matching");
+  LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
+  LNKL_REQUIRE(compare != nullptr, node, call, LNKL_NO_COMPARE);
+  for (const list_node* n = lnkl_head(node, call); n->next_node != nullptr;) {
+    LNKL_STEP_FORWARD(n, call);
+    n = n->next_node;
+    if (compare(n->item, key, data) == 0) return const_cast<list_node*>(n);
   }
   return nullptr;
 }

@@ -1,170 +1,23 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * Stable bottom-up merge sort over the next_node chain, merging depth first.
- * Its ideas are published ones: the bottom-up merge sort of a linked list;
- * pending runs kept on a stack threaded through the back links; and the
- * back links rebuilt in the last merge, as the Linux kernel's list sort
- * does.
- *
- * The pairs of runs that meet are exactly those of the plain pass-by-pass
- * sort: aligned runs of 1, 2, 4, ... nodes merge two by two, and the shorter
- * runs left at the tail merge from the smallest up. Only the order of the
- * merges differs. Pass by pass, a long list is walked once per doubling of
- * the run width, each walk a trip through memory; here two runs merge the
- * moment both are complete, while their nodes are still in cache. Since the
- * same runs meet, the result and every comparison (which items, which on the
- * left, how many) are those of the pass-by-pass sort.
- *
- * Positions and back links are dead while the sort runs, so they carry the
- * bookkeeping: the first node of each pending run holds the run's length in
- * position and the run below it on the stack in prev_node. A new node enters
- * as a run of one; while the run on top of the stack is as long as the new
- * one, the two merge, just as a binary counter carries. The last merge puts
- * every back link and position right again. No allocation, no recursion, no
- * arrays: the sort cannot fail.
+ * Sorting in place, by the merges of list_merge_sort.h.
  */
 #include "list_internal.h"
-
-/* Long merges wait on memory: the node after each run's front is known a
- * whole comparison before it may be needed, so it is asked for then. A run
- * ends at a sentinel node of the sort's own (below), never at NULL, so what
- * is asked for at a run's end is an address in cache, not NULL: a request
- * some processors serve slowly, and always in vain, which a branch to skip
- * it would cost more than it saves where it is cheap. */
-
-namespace {
-
-/* Whether the front of the earlier run goes first. A tie keeps the earlier
- * node in front, which is all that makes the sort stable. */
-template <class Compare>
-inline bool earlier_first(const Compare& compare, const list_node* earlier,
-                          const list_node* later) {
-  LNKL_PREFETCH(earlier->next_node);
-  LNKL_PREFETCH(later->next_node);
-  return compare(earlier->item, later->item) <= 0;
-}
-
-/* One merged chain from two sorted, non-empty runs, each ending at end;
- * every node of earlier stood before every node of later. Only next_node is
- * kept up. The loop has no branch on the comparison's result: which run
- * gives the next node is a selection, since a sort's comparisons are as
- * unpredictable as its input. */
-template <class Compare>
-list_node* merge_runs(const Compare& compare, list_node* earlier,
-                      list_node* later, const list_node* end) {
-  list_node* front;
-  if (earlier_first(compare, earlier, later)) {
-    front = earlier;
-    earlier = earlier->next_node;
-  } else {
-    front = later;
-    later = later->next_node;
-  }
-  list_node* back = front;
-  while (earlier != end && later != end) {
-    list_node*& source =
-        earlier_first(compare, earlier, later) ? earlier : later;
-    back->next_node = source;
-    back = source;
-    source = source->next_node;
-  }
-  back->next_node = earlier != end ? earlier : later;
-  return front;
-}
-
-/* The last merge, behind head: earlier may be empty (end itself) when the
- * list holds one node. It also rebuilds what the others leave dead, every
- * back link and the positions 1..n, so the sorted list is not walked again
- * afterwards, and ends the chain with NULL again. */
-template <class Compare>
-void merge_into_head(const Compare& compare, list_node* head,
-                     list_node* earlier, list_node* later,
-                     const list_node* end) {
-  list_node* back = head;
-  int32_t position = 0;
-  for (;;) {
-    list_node* taken;
-    if (earlier == end) {
-      taken = later;
-      if (taken == end) break;
-      later = later->next_node;
-    } else if (later == end || earlier_first(compare, earlier, later)) {
-      taken = earlier;
-      earlier = earlier->next_node;
-    } else {
-      taken = later;
-      later = later->next_node;
-    }
-    back->next_node = taken;
-    taken->prev_node = back;
-    taken->position = ++position;
-    back = taken;
-  }
-  back->next_node = nullptr;
-}
-
-/* The sort itself, for either form of comparison: the plain function, or
- * the one that carries the caller's data. Each form gets a copy of its own
- * from the compiler, so neither pays for the other. */
-template <class Compare>
-list_node* sort_list(list_node* node, const Compare& compare,
-                     const char* operation) {
-  list_node* head = lnkl_head(node, operation);
-  list_node* rest = head->next_node;
-  if (rest == nullptr) return head;
-  /* The checked build reads each back link before the sort reuses it. */
-  LNKL_REQUIRE_PREDECESSOR_LINKED(rest, operation);
-
-  /* Where every run ends while the sort runs, in place of NULL (see
-   * LNKL_PREFETCH): only its address is used. */
-  list_node end_of_run{};
-  list_node* const end = &end_of_run;
-
-  /* Every node but the last enters the stack. The merges the last one would
-   * set off are the first of the fold below, so holding it back changes no
-   * pair of runs and leaves the final merge to the fold. */
-  list_node* pending = nullptr;
-  while (rest->next_node != nullptr) {
-    LNKL_REQUIRE_SUCCESSOR_LINKED(rest, operation);
-    list_node* run = rest;
-    rest = rest->next_node;
-    run->next_node = end;
-    int32_t length = 1;
-    while (pending != nullptr && pending->position == length) {
-      list_node* below = pending->prev_node;
-      run = merge_runs(compare, pending, run, end);
-      pending = below;
-      length *= 2;
-    }
-    run->position = length;
-    run->prev_node = pending;
-    pending = run;
-  }
-
-  /* The runs left on the stack, smallest first, as the last passes would
-   * merge them; the bottom one meets the rest in the final merge. */
-  rest->next_node = end;
-  list_node* run = rest;
-  while (pending != nullptr && pending->prev_node != nullptr) {
-    list_node* below = pending->prev_node;
-    run = merge_runs(compare, pending, run, end);
-    pending = below;
-  }
-  merge_into_head(compare, head, pending != nullptr ? pending : end, run, end);
-  return head;
-}
-
-} // namespace
+#include "list_merge_sort.h"
 
 list_node* list_sort(list_node* node, list_compare_fn compare) {
-  LNKL_REQUIRE(compare != nullptr, node, "list_sort", LNKL_NO_COMPARE);
-  return sort_list(node, lnkl_plain_compare{compare}, "list_sort");
+  const lnkl_call call = LNKL_CALL("list_sort");
+  LNKL_REQUIRE(compare != nullptr, node, call, LNKL_NO_COMPARE);
+  list_node* head = lnkl_head(node, call);
+  sort_in_place(head, lnkl_plain_compare{compare}, call);
+  return head;
 }
 
 list_node* list_sort_with_data(list_node* node, list_compare_data_fn compare,
                                void* data) {
-  LNKL_REQUIRE(compare != nullptr, node, "list_sort_with_data",
-               LNKL_NO_COMPARE);
-  return sort_list(node, lnkl_data_compare{compare, data},
-                   "list_sort_with_data");
+  const lnkl_call call = LNKL_CALL("list_sort_with_data");
+  LNKL_REQUIRE(compare != nullptr, node, call, LNKL_NO_COMPARE);
+  list_node* head = lnkl_head(node, call);
+  sort_in_place(head, lnkl_data_compare{compare, data}, call);
+  return head;
 }

@@ -21,13 +21,15 @@
  *
  * The links are not touched until the buffer is sorted, so when the buffer
  * cannot be had, at the start or as it grows, the list is still as it was
- * and list_sort's merges sort it instead: the call cannot fail.
+ * and list_sort's merges (list_merge_sort.h) sort it instead: the call
+ * cannot fail.
  */
 #include <stddef.h>
 #include <stdint.h>
 #include <string.h>
 
 #include "list_internal.h"
+#include "list_merge_sort.h"
 
 namespace {
 
@@ -199,25 +201,25 @@ entry* grow(entry* buffer, size_t capacity) {
 
 /* list_sort's merges in the buffer's stead, the list being untouched, and
  * the last node found after them for a caller who wants it. */
-template <class Fallback>
-list_node* fall_back(const Fallback& fallback, list_node** last) {
-  list_node* head = fallback();
-  if (last != nullptr) *last = list_last(head);
+template <class Compare>
+list_node* fall_back(list_node* head, const Compare& compare, list_node** last,
+                     lnkl_call call) {
+  sort_in_place(head, compare, call);
+  if (last != nullptr) *last = lnkl_last(head, call);
   return head;
 }
 
 /* The sort. When last is not NULL, *last gets the sorted list's last node,
  * or the head when the list is empty. */
-template <class Compare, class Fallback>
+template <class Compare>
 list_node* sort_buffered(list_node* node, const Compare& compare,
-                         const Fallback& fallback, list_node** last,
-                         const char* operation) {
-  list_node* head = lnkl_head(node, operation);
+                         list_node** last, lnkl_call call) {
+  list_node* head = lnkl_head(node, call);
   list_node* first = head->next_node;
   if (first != nullptr) {
-    LNKL_REQUIRE_PREDECESSOR_LINKED(first, operation);
+    LNKL_STEP_BACK(first, call);
     if (first->next_node == nullptr)
-      first->position = 1; /* all that list_sort would mend */
+      lnkl_link_after(head, first); /* all that list_sort would mend */
   }
   if (first == nullptr || first->next_node == nullptr) {
     if (last != nullptr) *last = first != nullptr ? first : head;
@@ -226,17 +228,18 @@ list_node* sort_buffered(list_node* node, const Compare& compare,
 
   size_t capacity = first_capacity;
   auto* buffer = grow(nullptr, capacity);
-  if (buffer == nullptr) return fall_back(fallback, last);
+  if (buffer == nullptr) return fall_back(head, compare, last, call);
   size_t n = 0;
-  for (list_node* at = first; at != nullptr; at = at->next_node) {
-    LNKL_REQUIRE_NEXT_LINKED(at, operation);
+  for (list_node* at = first;; at = at->next_node) {
     if (n == capacity && (buffer = grow(buffer, capacity *= 2)) == nullptr)
-      return fall_back(fallback, last);
+      return fall_back(head, compare, last, call);
     buffer[n++] = entry{at->item, at};
+    if (at->next_node == nullptr) break;
+    LNKL_STEP_FORWARD(at, call);
   }
   /* The second half is the merges' spare room. */
   if (capacity < 2 * n && (buffer = grow(buffer, 2 * n)) == nullptr)
-    return fall_back(fallback, last);
+    return fall_back(head, compare, last, call);
 
   const entry* sorted = sort_entries(compare, buffer, buffer + n, n);
   list_node* back = head;
@@ -246,47 +249,36 @@ list_node* sort_buffered(list_node* node, const Compare& compare,
     if (n - i > relink_ahead)
       LNKL_PREFETCH_WRITE(sorted[i + relink_ahead].node);
     list_node* placed = sorted[i].node;
-    back->next_node = placed;
-    placed->prev_node = back;
-    placed->position = static_cast<int32_t>(i + 1);
+    lnkl_link_after(back, placed);
     back = placed;
   }
   back->next_node = nullptr;
   if (last != nullptr) *last = back;
   lnkl_buffer_free(buffer);
-  (void)operation;
   return head;
-}
-
-list_node* with_data(list_node* node, list_compare_data_fn compare, void* data,
-                     list_node** last, const char* operation) {
-  LNKL_REQUIRE(compare != nullptr, node, operation, LNKL_NO_COMPARE);
-  return sort_buffered(
-      node, lnkl_data_compare{compare, data},
-      [=] { return list_sort_with_data(node, compare, data); }, last,
-      operation);
 }
 
 } // namespace
 
 list_node* list_sort_buffered(list_node* node, list_compare_fn compare) {
-  LNKL_REQUIRE(compare != nullptr, node, "list_sort_buffered", LNKL_NO_COMPARE);
-  return sort_buffered(
-      node, lnkl_plain_compare{compare},
-      [=] { return list_sort(node, compare); }, nullptr, "list_sort_buffered");
+  const lnkl_call call = LNKL_CALL("list_sort_buffered");
+  LNKL_REQUIRE(compare != nullptr, node, call, LNKL_NO_COMPARE);
+  return sort_buffered(node, lnkl_plain_compare{compare}, nullptr, call);
 }
 
 list_node* list_sort_buffered_with_data(list_node* node,
                                         list_compare_data_fn compare,
                                         void* data) {
-  return with_data(node, compare, data, nullptr,
-                   "list_sort_buffered_with_data");
+  const lnkl_call call = LNKL_CALL("list_sort_buffered_with_data");
+  LNKL_REQUIRE(compare != nullptr, node, call, LNKL_NO_COMPARE);
+  return sort_buffered(node, lnkl_data_compare{compare, data}, nullptr, call);
 }
 
 list_node* list_sort_buffered_with_last(list_node* node,
                                         list_compare_data_fn compare,
                                         void* data, list_node** last) {
-  LNKL_REQUIRE(last != nullptr, node, "list_sort_buffered_with_last",
-               LNKL_NO_LAST);
-  return with_data(node, compare, data, last, "list_sort_buffered_with_last");
+  const lnkl_call call = LNKL_CALL("list_sort_buffered_with_last");
+  LNKL_REQUIRE(compare != nullptr, node, call, LNKL_NO_COMPARE);
+  LNKL_REQUIRE(last != nullptr, node, call, LNKL_NO_LAST);
+  return sort_buffered(node, lnkl_data_compare{compare, data}, last, call);
 }

@@ -31,24 +31,6 @@ const char* const move_head = "the head cannot be moved";
 const char* const no_last = "last is NULL";
 const char* const inside_run = "after lies inside the run it is to follow";
 
-/* The whole line, as a pattern that matches it alone. */
-std::string line(const char* operation, const char* rule, const list_node* at) {
-  std::string text = std::string("linked_list: ") + operation + ": " + rule;
-  if (at != nullptr) {
-    char where[64];
-    snprintf(where, sizeof where, " (node %p, position %d)",
-             static_cast<const void*>(at), at->position);
-    text += where;
-  }
-  std::string pattern = "^";
-  for (char c : text) {
-    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
-      pattern += '\\';
-    pattern += c;
-  }
-  return pattern + "\n$";
-}
-
 int32_t by_text_with_data(const char* left, const char* right, void*) {
   return by_text(left, right);
 }
@@ -104,7 +86,7 @@ void expect_violations(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.operation << ": " << c.rule);
     EXPECT_EXIT((alarm(5), c.call()), testing::KilledBySignal(SIGABRT),
-                line(c.operation, c.rule, c.at));
+                violation_line(c.operation, c.rule, c.at));
   }
 }
 
@@ -275,13 +257,14 @@ TEST_F(Checked, EachBrokenLinkStops) {
 
         {"list_head", broken, c, [&] { back(), list_head(c); }},
         {"list_first", broken, c, [&] { back(), list_first(c); }},
-        {"list_find_item", broken, c,
+        /* A forward walk checks each step from the node it stands on. */
+        {"list_find_item", broken, b,
          [&] { back(), list_find_item(head, item); }},
-        {"list_position_of", broken, c,
+        {"list_position_of", broken, b,
          [&] { back(), list_position_of(head, item); }},
-        {"list_insert_sorted", broken, c,
+        {"list_insert_sorted", broken, b,
          [&] { back(), list_insert_sorted(head, item, by_text); }},
-        {"list_insert_sorted_with_data", broken, c,
+        {"list_insert_sorted_with_data", broken, b,
          [&] {
            back(), list_insert_sorted_with_data(head, item, by_text_with_data,
                                                 nullptr);
@@ -352,7 +335,7 @@ TEST_F(Checked, EachBrokenLinkStops) {
            back(),
                list_merge_with_data(head, spare, by_text_with_data, nullptr);
          }},
-        {"list_find_matching", broken, c,
+        {"list_find_matching", broken, b,
          [&] {
            back(), list_find_matching(head, item, by_text_with_data, nullptr);
          }},

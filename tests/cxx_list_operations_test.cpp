@@ -53,6 +53,30 @@ TEST_F(CxxList, SplicesANodeOrARunWithinTheList) {
   }
 }
 
+/* A whole list spliced into itself, before any of its nodes or at its end,
+ * as itself or as a temporary: std::list leaves it undefined, and here
+ * nothing changes, the last node in view included. */
+TEST_F(CxxList, AListSplicedIntoItselfStaysAsItWas) {
+  for (size_t to = 0; to <= 5; ++to) {
+    for (bool temporary : {false, true}) {
+      SCOPED_TRACE(testing::Message()
+                   << "before " << to << (temporary ? ", moved" : ""));
+      list l = filled();
+      auto where = std::next(l.cbegin(), static_cast<long>(to));
+      if (temporary)
+        l.splice(where, std::move(l));
+      else
+        l.splice(where, l);
+      EXPECT_TRUE(list_holds(l.head(), texts));
+      EXPECT_EQ(l.size(), 5u);
+      EXPECT_EQ(std::distance(l.begin(), l.end()), 5);
+      EXPECT_EQ(l.back(), items[4]);
+      EXPECT_EQ(*std::prev(l.end()), items[4]);
+      EXPECT_EQ(l.push_back(items[0]).position(), 6);
+    }
+  }
+}
+
 TEST_F(CxxList, SplicesANodeOrARunFromAnotherListOrATemporary) {
   char *x = text("x"), *y = text("y");
   list l = filled();
@@ -161,6 +185,59 @@ TEST_F(CxxList, UniqueKeepsTheFirstOfEachRunOfRepeats) {
   EXPECT_TRUE(list_holds(none.head(), texts));
   list empty;
   EXPECT_EQ(empty.unique(), 0u);
+}
+
+/* The shapes of the standard's LWG issue 526: a predicate that reads an
+ * element the call removes, through a reference taken before it, the
+ * first element or a middle one whose text comes again later. Each call
+ * is made on a std::list of the same pointers too, and both must agree;
+ * the removed nodes must still be readable while the call asks about the
+ * rest (the test's allocator spoils a node it frees). */
+TEST_F(CxxList, APredicateMayReadWhatTheCallRemoves) {
+  char *a1 = text("a"), *a2 = text("a"), *b1 = text("b"), *b2 = text("b"),
+       *c = text("c");
+  const std::vector<char*> start{a1, b1, a2, c, b2, a1};
+  for (size_t watched : {size_t{0}, size_t{1}}) {
+    for (int call = 0; call < 3; ++call) {
+      SCOPED_TRACE(testing::Message()
+                   << "element " << watched << ", call " << call);
+      list l(start.begin(), start.end());
+      std::list<char*> model(start.begin(), start.end());
+      char*& mine = *std::next(l.begin(), static_cast<long>(watched));
+      char*& theirs = *std::next(model.begin(), static_cast<long>(watched));
+      const auto same_as = [](char*& kept) {
+        return
+            [&kept](const char* item) { return std::strcmp(item, kept) == 0; };
+      };
+      size_t removed = 0, model_removed = 0;
+      if (call == 0) {
+        removed = l.remove_if(same_as(mine));
+        model_removed = model.size();
+        model.remove_if(same_as(theirs));
+        model_removed -= model.size();
+      } else if (call == 1) {
+        removed = erase_if(l, same_as(mine));
+        model_removed = model.size(); /* std::erase_if is C++20's */
+        model.remove_if(same_as(theirs));
+        model_removed -= model.size();
+      } else {
+        /* unique: a neighbour repeating the last one kept, or the
+         * watched element's text. */
+        const auto repeats = [](char*& watching) {
+          return [&watching](const char* kept, const char* next) {
+            return std::strcmp(kept, next) == 0 ||
+                   std::strcmp(next, watching) == 0;
+          };
+        };
+        removed = l.unique(repeats(mine));
+        model_removed = model.size();
+        model.unique(repeats(theirs));
+        model_removed -= model.size();
+      }
+      EXPECT_EQ(removed, model_removed);
+      EXPECT_TRUE(list_holds(l.head(), {model.begin(), model.end()}));
+    }
+  }
 }
 
 struct Refused {};

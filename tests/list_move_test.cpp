@@ -99,6 +99,25 @@ TEST_F(ListSplice, AnEmptyListMovesNothing) {
   list_destroy(other);
 }
 
+/* A list spliced into itself, after its head, a middle node or its last
+ * node, named by its head or a data node: nothing changes, and the call
+ * says so. The checked build stops instead (checked_test). */
+#ifndef LINKED_LIST_CHECKED
+TEST_F(ListSplice, AListSplicedIntoItselfStaysAsItWas) {
+  for (int32_t after : {0, 2, 3}) {
+    for (int32_t given : {0, 1, 3}) {
+      SCOPED_TRACE(testing::Message()
+                   << "after " << after << ", its own node " << given);
+      list_node* head = list_of(mine);
+      EXPECT_EQ(list_splice(list_seek(head, after), list_seek(head, given)),
+                nullptr);
+      EXPECT_TRUE(list_holds(head, {mine[0], mine[1], mine[2]}));
+      list_destroy(head);
+    }
+  }
+}
+#endif
+
 /* What a list of items holds after the run [first, last] (indices) moves
  * to follow the node at position after (0: the head), all in one list. */
 std::vector<const char*> moved(const std::vector<char*>& items, size_t first,
@@ -259,5 +278,23 @@ TEST(ListMerge, MergesTwoSortedListsStablyInOneWalk) {
     list_destroy(giver);
   }
 }
+
+/* A list merged into itself: nothing changes and nothing is compared, as
+ * linked_list::list::merge promises too. The checked build stops instead
+ * (checked_test). */
+#ifndef LINKED_LIST_CHECKED
+TEST(ListMerge, AListMergedIntoItselfStaysAsItWas) {
+  Texts text;
+  std::vector<char*> items{text("B"), text("A"), text("C")};
+  list_node* head = list_of(items);
+  merge_calls.clear();
+  EXPECT_EQ(list_merge_with_data(list_last(head), head->next_node,
+                                 recorded_merge, &merge_calls),
+            head);
+  EXPECT_TRUE(list_holds(head, {items[0], items[1], items[2]}));
+  EXPECT_TRUE(merge_calls.empty());
+  list_destroy(head);
+}
+#endif
 
 } // namespace

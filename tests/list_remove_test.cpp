@@ -137,6 +137,40 @@ TEST(ListRemoveIf, RemovesWhatThePredicatePicksInOneWalk) {
   }
 }
 
+/* What a call picked stays readable until the walk ends: a predicate
+ * handed, through its data, the second node, which the walk picks at its
+ * second call, still reads that node's item at every later call, and no
+ * node is released before the last call returns. */
+struct Watching {
+  const list_node* watched;
+  const char* pick;
+  long live;
+  std::vector<const char*> read;
+  std::vector<long> live_seen;
+};
+int32_t picks_watching(const char* item, void* data) {
+  auto& w = *static_cast<Watching*>(data);
+  w.read.push_back(w.watched->item);
+  w.live_seen.push_back(alloc_fault_live() - w.live);
+  return item[0] == w.pick[0];
+}
+
+TEST(ListRemoveIf, PickedNodesStayReadableUntilTheLastCall) {
+  Texts text;
+  std::vector<char*> items;
+  for (const char* t : {"A", "B", "C", "B", "D", "B", "E", "F"})
+    items.push_back(text(t));
+  list_node* head = list_of(items);
+  Watching w{head->next_node->next_node, items[1], alloc_fault_live(), {}, {}};
+  EXPECT_EQ(list_remove_if(head, picks_watching, &w), 3);
+  EXPECT_EQ(w.read, std::vector<const char*>(8, items[1]));
+  EXPECT_EQ(w.live_seen, std::vector<long>(8, 0));
+  EXPECT_EQ(alloc_fault_live(), w.live - 3);
+  EXPECT_TRUE(
+      list_holds(head, {items[0], items[2], items[4], items[6], items[7]}));
+  list_destroy(head);
+}
+
 TEST(ListRemoveIf, AnEmptyListAsksNothing) {
   list_node* head = list_create();
   Picking p;

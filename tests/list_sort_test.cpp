@@ -56,7 +56,17 @@ TEST_P(ListSort, EmptyAndSingleNodeListsAreNeverCompared) {
 
   char* only = text("A");
   list_node* single = list_of({only});
-  single->next_node->position = 7; /* the sort numbers it afresh */
+  single->next_node->position = 7;
+#ifdef LIST_TESTS_CHECKS_LISTS
+  /* A number out of step is a broken list, and those builds stop there. */
+  EXPECT_DEATH(sort(single->next_node, recorded_by_first_byte),
+               violation_line(GetParam().call,
+                              "a node's position does not follow its "
+                              "neighbour's",
+                              single->next_node));
+  single->next_node->position = 1;
+#endif
+  /* The plain sort numbers it afresh. */
   EXPECT_EQ(sort(single->next_node, recorded_by_first_byte), single);
   EXPECT_TRUE(list_holds(single, {only}));
   EXPECT_TRUE(compare_calls.empty());

@@ -870,14 +870,15 @@ public:
 
   /**
    * @brief Moves every node of other, in order, before where; other is left
-   * empty. The two must be different lists.
+   * empty. Splicing a list into itself changes nothing (std::list leaves
+   * it undefined).
    * @param where Where the nodes go, in this list.
    * @param other The list they come from.
    * @par Cost
    * O(m + n - position) for m nodes moved, renumbering once.
    */
   void splice(const_iterator where, list& other) {
-    if (other.empty()) return;
+    if (&other == this || other.empty()) return;
     if (head_ == nullptr) make_head("splice");
     list_node* moved_last = other.hint_last();
     list_node* after =

@@ -46,8 +46,10 @@ list_node* lnkl_node_alloc(void) {
 void lnkl_node_free(list_node* node) {
   if (node == nullptr) return;
   --live;
-  /* A node read after its release shows too. */
-  memset(node, alloc_fault_poison, sizeof *node);
+  /* A node read after its release shows too. Through a volatile pointer:
+   * a compiler may drop a plain memset of a block about to be freed. */
+  volatile unsigned char* bytes = reinterpret_cast<unsigned char*>(node);
+  for (size_t i = 0; i < sizeof *node; ++i) bytes[i] = alloc_fault_poison;
   free(node);
 }
 

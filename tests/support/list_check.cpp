@@ -4,6 +4,10 @@
 #include <stdlib.h>
 #include <string.h>
 
+#if !defined(_WIN32)
+#include <dlfcn.h>
+#endif
+
 ::testing::AssertionResult list_holds(list_node* node,
                                       const std::vector<const char*>& items) {
   list_node* head = node;
@@ -121,10 +125,44 @@ list_node* insert_sorted_with_data(list_node* node, char* item,
 
 } // namespace
 
-const CompareForm plain_form{"plain", list_sort, list_insert_sorted};
-const CompareForm data_form{"with_data", sort_with_data,
+const CompareForm plain_form{"plain", "list_sort", list_sort,
+                             list_insert_sorted};
+const CompareForm data_form{"with_data", "list_sort_with_data", sort_with_data,
                             insert_sorted_with_data};
-const CompareForm buffered_form{"buffered", list_sort_buffered,
-                                list_insert_sorted};
+const CompareForm buffered_form{"buffered", "list_sort_buffered",
+                                list_sort_buffered, list_insert_sorted};
 const CompareForm buffered_data_form{
-    "buffered_with_data", sort_buffered_with_data, insert_sorted_with_data};
+    "buffered_with_data", "list_sort_buffered_with_data",
+    sort_buffered_with_data, insert_sorted_with_data};
+
+namespace {
+
+std::string escaped(const std::string& text) {
+  std::string pattern;
+  for (char c : text) {
+    if (std::string("\\^$.|?*+()[]{}").find(c) != std::string::npos)
+      pattern += '\\';
+    pattern += c;
+  }
+  return pattern;
+}
+
+} // namespace
+
+std::string violation_line(const char* call, const char* rule,
+                           const list_node* at) {
+  std::string text = std::string("linked_list: ") + call + ": " + rule;
+  if (at != nullptr) {
+    char where[64];
+    snprintf(where, sizeof where, " (node %p, position %d)",
+             static_cast<const void*>(at), at->position);
+    text += where;
+  }
+  std::string from;
+#if !defined(_WIN32)
+  Dl_info module;
+  if (dladdr(reinterpret_cast<const void*>(&violation_line), &module) != 0)
+    from = " from " + escaped(module.dli_fname) + "\\+0x[0-9a-f]+";
+#endif
+  return "^" + escaped(text) + from + "\n$";
+}

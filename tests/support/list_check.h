@@ -60,6 +60,7 @@ extern "C" int32_t recorded_by_first_byte(const char* left, const char* right);
  * drift apart. */
 struct CompareForm {
   const char* name;
+  const char* call; /* the sort's C name, as a check names it */
   list_node* (*sort)(list_node* node, list_compare_fn compare);
   list_node* (*insert_sorted)(list_node* node, char* item,
                               list_compare_fn compare);
@@ -95,5 +96,18 @@ protected:
       [](const testing::TestParamInfo<CompareForm>& info) {                    \
         return std::string(info.param.name);                                   \
       })
+
+/* Whether the library under test checks lists as it walks and changes
+ * them: the checked and the hardened builds. */
+#if defined(LINKED_LIST_CHECKED) || defined(LINKED_LIST_HARDENED)
+#define LIST_TESTS_CHECKS_LISTS 1
+#endif
+
+/* The whole line a check of those builds writes before it aborts, as a
+ * pattern that matches it alone: the call, the rule, the node (when not
+ * NULL) with its position now, and the module the call came from, this
+ * program, with any offset into it. */
+std::string violation_line(const char* call, const char* rule,
+                           const list_node* at);
 
 #endif /* LIST_CHECK_H */

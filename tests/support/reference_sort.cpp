@@ -61,6 +61,6 @@ list_node* reference_sort(list_node* node, list_compare_fn compare) {
 
   for (list_node* n = head; n->next_node != nullptr; n = n->next_node)
     n->next_node->prev_node = n;
-  lnkl_renumber(head, 0, nullptr, "reference_sort");
+  lnkl_renumber(head, 0, nullptr, LNKL_CALL("reference_sort"));
   return head;
 }
