@@ -103,6 +103,7 @@ class Figures:
         present = {k[1] for k in self.rounds}
         self.present = present
         self.peers = [c for c in PEERS if c in present]
+        self.hardened = results.get("hardened")
 
     def median(self, operation, contender, kind, size):
         found = self.rounds.get((operation, contender, kind, size))
@@ -585,7 +586,63 @@ def full_report(figures):
                 + cell(figures.ratio(operation, "", n, "std_list",
                                      ours="linked_list_cxx")) + " |")
     reorder_report(figures, say)
+    hardened_report(figures, say)
     return "\n".join(out) + "\n"
+
+
+HARDENED_GOAL = 1.02  # the geometric mean over the sizes, per operation
+
+
+def hardened_costs(figures):
+    """Per operation: the median over the rounds of each size's ratio, and
+    their geometric mean over the sizes; from bench/hardened_cost.sh."""
+    ratios = defaultdict(dict)
+    for name, values in figures.hardened["ratios"].items():
+        operation, size = name.rsplit("/", 1)
+        ratios[operation][int(size)] = statistics.median(values)
+    costs = []
+    for operation, by_size in ratios.items():
+        mean = statistics.geometric_mean(by_size.values())
+        costs.append((operation, by_size, mean))
+    return costs
+
+
+def hardened_report(figures, say):
+    h = figures.hardened
+    if not h:
+        return
+    costs = hardened_costs(figures)
+    sizes = sorted(costs[0][1])
+    say("")
+    say("## What the hardened build costs")
+    say("")
+    say(f"Recorded by `bench/hardened_cost.sh` on {h['date']}, at {h['commit']}, "
+        f"on {h['cpu']}, pinned to {h['pinned_to']}, with "
+        f"{h['compiler'].split(' (')[0]} `{h['flags']}`, in "
+        f"{len(next(iter(h['ratios'].values())))} rounds of {h['samples']} "
+        "samples, in " + f"{h['seconds'] // 60} minutes.")
+    say("")
+    say("One program holds the library twice, plain and hardened "
+        "(`-DLINKED_LIST_HARDENED=ON`), and times each call on a list of each "
+        "kind built alike, the two turn about, sample after sample; a "
+        "figure is the hardened call's time over the plain one's, the median "
+        "over the rounds of each round's median, and the last column their "
+        "geometric mean over the sizes, which the build is to keep within "
+        f"{HARDENED_GOAL:.2f}.")
+    say("")
+    table(say, ["operation"] + [size_name(n) for n in sizes]
+          + ["geometric mean"])
+    for operation, by_size, mean in costs:
+        say(f"| {operation.replace('_', ' ')} | "
+            + " | ".join(f"{by_size[n]:.3f}" for n in sizes)
+            + f" | {mean:.3f} |")
+    say("")
+    over = [c for c in costs if c[2] > HARDENED_GOAL]
+    if over:
+        say("Above the goal: " + ", ".join(
+            f"{c[0].replace('_', ' ')} ({c[2]:.3f})" for c in over) + ".")
+    else:
+        say(f"Every operation is within {HARDENED_GOAL:.2f}.")
 
 
 # ---- README's section -----------------------------------------------------------
@@ -659,6 +716,15 @@ def readme_section(figures):
         say(f"Inserting at a position costs {insert:.1f} times std::list's at "
             f"{size_name(figures.sizes[-1])} nodes: it renumbers every node "
             "after it, the price of a position that costs nothing to read.")
+    if figures.hardened:
+        costs = hardened_costs(figures)
+        worst = max(costs, key=lambda c: c[2])
+        say("")
+        say(f"The hardened build (`-DLINKED_LIST_HARDENED=ON`) took at most "
+            f"{worst[2]:.3f} times the plain build's time ({worst[0].replace('_', ' ')}, "
+            "the geometric mean over 10^3 to 10^6 nodes), measured side by "
+            f"side on {figures.hardened['date']}: the figures per operation "
+            "and size are in the full report.")
     return "\n".join(out) + "\n"
 
 

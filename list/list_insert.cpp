@@ -11,7 +11,12 @@ list_node* list_append(list_node* last, char* item) {
   /* Appending after a node that has a successor would cut the rest of the
    * list off, and leak it. */
   LNKL_REQUIRE(last->next_node == nullptr, last, call, LNKL_NOT_LAST);
-  LNKL_ENSURE_LINKED(last, call);
+  /* The new node goes between last and its successor, none in a whole
+   * list: that pair must link to each other. The checked build looks at
+   * last's other neighbour too. */
+  LNKL_ENSURE_NEXT_LINKED(last, call);
+  LNKL_REQUIRE(last->prev_node == nullptr || last->prev_node->next_node == last,
+               last, call, LNKL_BROKEN_LINK);
   list_node* node = lnkl_node_alloc();
   if (node == nullptr) return nullptr;
   node->next_node = nullptr;
@@ -45,10 +50,12 @@ list_node* insert_sorted(list_node* node, char* item, const Compare& compare,
                          lnkl_call call) {
   /* Only a strictly negative result stops the walk, so item lands after every
    * node equal to it; with no node sorting after it, nothing is inserted. */
-  for (list_node* n = lnkl_head(node, call); n->next_node != nullptr;) {
-    LNKL_STEP_FORWARD(n, call);
-    n = n->next_node;
-    if (compare(item, n->item) < 0) return insert_before(n, item, call);
+  uint32_t at = 0;
+  list_node* n = lnkl_head(node, call);
+  for (list_node* next; (next = n->next_node) != nullptr; n = next) {
+    ++at;
+    LNKL_ENSURE_STEP(n, next->prev_node, next->position, at, call);
+    if (compare(item, next->item) < 0) return insert_before(next, item, call);
   }
   return nullptr;
 }

@@ -66,10 +66,12 @@ void lnkl_buffer_free(void* block);
  * tells where the call came from, and aborts. Out of line and cold, so
  * that a check costs its callers a compare and a branch not taken. */
 #if defined(__GNUC__)
-__attribute__((cold, noinline))
+#define LNKL_COLD __attribute__((cold, noinline))
+#else
+#define LNKL_COLD
 #endif
-[[noreturn]] void
-lnkl_violation(lnkl_call call, const char* rule, const list_node* node);
+[[noreturn]] LNKL_COLD void lnkl_violation(lnkl_call call, const char* rule,
+                                           const list_node* node);
 #endif
 }
 
@@ -143,43 +145,46 @@ lnkl_violation(lnkl_call call, const char* rule, const list_node* node);
 #define LNKL_ENSURE_LINKED(node, call)                                         \
   (LNKL_ENSURE_PREV_LINKED(node, call), LNKL_ENSURE_NEXT_LINKED(node, call))
 
-/* The walk checks, made at each step of a walk. Where the walk already
- * knows that node has a successor, or a predecessor: its position is one
- * more, or one less, than node's (counted in unsigned arithmetic, so that
- * a wild number cannot overflow). A walk that checks this cannot loop:
- * along a chain that comes back on itself, some step must fail it. The
- * message names node, the one the walk stands on, never the neighbour,
- * which may be no node at all. */
-static inline bool lnkl_follows(const list_node* before,
-                                const list_node* after) {
-  return static_cast<uint32_t>(after->position) -
-             static_cast<uint32_t>(before->position) ==
-         1u;
+/* The walk checks, made at each step of a walk, from node to a neighbour:
+ * link_back, the neighbour's link back, must be node, and position, the
+ * neighbour's number, must be expected (node's one more, going forward,
+ * or one less). Counted in unsigned arithmetic, so that a wild number
+ * cannot overflow. A walk that checks this cannot loop: along a chain that
+ * comes back on itself, some step must fail it. The two are tested
+ * together, with one branch, and only a failure asks which one broke; the
+ * line names node, the one the walk stands on, never the neighbour, which
+ * may be no node at all. The neighbour's links and number share the cache
+ * line the walk reads next, so the check costs no trip to memory, and a
+ * walk that carries the position it stands at in a register (as the walks
+ * below do) reads no number twice. */
+#ifdef LNKL_CHECKS
+static inline void lnkl_step(const list_node* node, const list_node* link_back,
+                             uint32_t position, uint32_t expected,
+                             lnkl_call call) {
+  const bool linked = link_back == node;
+  const bool numbered = position == expected;
+  if (LNKL_UNLIKELY(!(linked & numbered)))
+    lnkl_violation(call, linked ? LNKL_BROKEN_POSITION : LNKL_BROKEN_LINK,
+                   node);
 }
-#define LNKL_ENSURE_SUCCESSOR_FOLLOWS(node, call)                              \
-  LNKL_ENSURE(lnkl_follows(node, (node)->next_node), node, call,               \
-              LNKL_BROKEN_POSITION)
-#define LNKL_ENSURE_PREDECESSOR_PRECEDES(node, call)                           \
-  LNKL_ENSURE(lnkl_follows((node)->prev_node, node), node, call,               \
-              LNKL_BROKEN_POSITION)
+#define LNKL_ENSURE_STEP(node, link_back, position, expected, call)            \
+  lnkl_step(node, link_back, static_cast<uint32_t>(position),                  \
+            static_cast<uint32_t>(expected), call)
+#else
+#define LNKL_ENSURE_STEP(node, link_back, position, expected, call)            \
+  ((void)sizeof((node), (link_back), (position), (expected), (call)))
+#endif
 
-/* The checked build's link checks on walks that only read: the neighbour
- * a walk steps to links back to the node it steps from. */
-#define LNKL_REQUIRE_SUCCESSOR_LINKED(node, call)                              \
-  LNKL_REQUIRE((node)->next_node->prev_node == (node), node, call,             \
-               LNKL_BROKEN_LINK)
-#define LNKL_REQUIRE_PREDECESSOR_LINKED(node, call)                            \
-  LNKL_REQUIRE((node)->prev_node->next_node == (node), node, call,             \
-               LNKL_BROKEN_LINK)
-
-/* A forward step of a walk that reads: both kinds of check, the checked
- * build's link check first. */
+/* A step from node to the neighbour a walk already knows it has, for a
+ * walk that carries no position. */
 #define LNKL_STEP_FORWARD(node, call)                                          \
-  (LNKL_REQUIRE_SUCCESSOR_LINKED(node, call),                                  \
-   LNKL_ENSURE_SUCCESSOR_FOLLOWS(node, call))
+  LNKL_ENSURE_STEP(node, (node)->next_node->prev_node,                         \
+                   (node)->next_node->position,                                \
+                   static_cast<uint32_t>((node)->position) + 1u, call)
 #define LNKL_STEP_BACK(node, call)                                             \
-  (LNKL_REQUIRE_PREDECESSOR_LINKED(node, call),                                \
-   LNKL_ENSURE_PREDECESSOR_PRECEDES(node, call))
+  LNKL_ENSURE_STEP(node, (node)->prev_node->next_node,                         \
+                   (node)->prev_node->position,                                \
+                   static_cast<uint32_t>((node)->position) - 1u, call)
 
 /* The two forms of comparison, as the sorted insert and the sorts call
  * them: both are templates over the form, so that each form's calls stay
@@ -215,9 +220,11 @@ static inline void lnkl_link_after(list_node* back, list_node* node) {
  * O(position of node). */
 static inline list_node* lnkl_head(const list_node* node, lnkl_call call) {
   LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
-  while (node->prev_node != nullptr) {
-    LNKL_STEP_BACK(node, call);
-    node = node->prev_node;
+  uint32_t at = static_cast<uint32_t>(node->position);
+  for (const list_node* prev; (prev = node->prev_node) != nullptr;) {
+    --at;
+    LNKL_ENSURE_STEP(node, prev->next_node, prev->position, at, call);
+    node = prev;
   }
   /* A data node whose back link was lost would pass for a head. */
   LNKL_ENSURE(node->position == 0, node, call, LNKL_NOT_A_HEAD);
@@ -227,9 +234,11 @@ static inline list_node* lnkl_head(const list_node* node, lnkl_call call) {
 /* The last node of the chain, found forward from node. O(n - position). */
 static inline list_node* lnkl_last(const list_node* node, lnkl_call call) {
   LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
-  while (node->next_node != nullptr) {
-    LNKL_STEP_FORWARD(node, call);
-    node = node->next_node;
+  uint32_t at = static_cast<uint32_t>(node->position);
+  for (const list_node* next; (next = node->next_node) != nullptr;) {
+    ++at;
+    LNKL_ENSURE_STEP(node, next->prev_node, next->position, at, call);
+    node = next;
   }
   return const_cast<list_node*>(node);
 }
@@ -240,20 +249,25 @@ static inline list_node* lnkl_last(const list_node* node, lnkl_call call) {
 static inline list_node* lnkl_seek(const list_node* node, int32_t position,
                                    lnkl_call call) {
   LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
+  uint32_t at = static_cast<uint32_t>(node->position);
   if (position < node->position) {
     do {
-      if (node->prev_node == nullptr) {
+      const list_node* prev = node->prev_node;
+      if (prev == nullptr) {
         LNKL_ENSURE(node->position == 0, node, call, LNKL_NOT_A_HEAD);
         return nullptr;
       }
-      LNKL_STEP_BACK(node, call);
-      node = node->prev_node;
+      --at;
+      LNKL_ENSURE_STEP(node, prev->next_node, prev->position, at, call);
+      node = prev;
     } while (node->position != position);
   } else {
     while (node->position != position) {
-      if (node->next_node == nullptr) return nullptr;
-      LNKL_STEP_FORWARD(node, call);
-      node = node->next_node;
+      const list_node* next = node->next_node;
+      if (next == nullptr) return nullptr;
+      ++at;
+      LNKL_ENSURE_STEP(node, next->prev_node, next->position, at, call);
+      node = next;
     }
   }
   return const_cast<list_node*>(node);

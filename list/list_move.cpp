@@ -19,9 +19,8 @@ list_node* list_reverse(list_node* node) {
   list_node* at = lnkl_last(node, call);
   list_node stand_in{};
   list_node* back = &stand_in;
-  while (at->prev_node != nullptr) {
+  for (list_node* before; (before = at->prev_node) != nullptr;) {
     LNKL_STEP_BACK(at, call);
-    list_node* before = at->prev_node;
     lnkl_link_after(back, at);
     back = at;
     at = before;
@@ -79,12 +78,15 @@ bool one_list(const list_node* a, const list_node* b, lnkl_call call) {
     a = b;
     b = swap;
   }
+  uint32_t at = static_cast<uint32_t>(a->position);
   for (int32_t steps = a->position - b->position; steps > 0; --steps) {
+    const list_node* prev = a->prev_node;
     /* A node without a predecessor here is a data node that lost its back
      * link: the walk must not step off it. */
-    LNKL_ENSURE(a->prev_node != nullptr, a, call, LNKL_NOT_A_HEAD);
-    LNKL_STEP_BACK(a, call);
-    a = a->prev_node;
+    LNKL_ENSURE(prev != nullptr, a, call, LNKL_NOT_A_HEAD);
+    --at;
+    LNKL_ENSURE_STEP(a, prev->next_node, prev->position, at, call);
+    a = prev;
   }
   return a == b;
 }

@@ -21,9 +21,13 @@ void list_destroy(list_node* node) {
   if (node == nullptr) return; /* as free(NULL) does */
   const lnkl_call call = LNKL_CALL("list_destroy");
   list_node* current = lnkl_head(node, call);
+  uint32_t at = 0;
   while (current != nullptr) {
     list_node* next = current->next_node;
-    if (next != nullptr) LNKL_STEP_FORWARD(current, call);
+    if (next != nullptr) {
+      ++at;
+      LNKL_ENSURE_STEP(current, next->prev_node, next->position, at, call);
+    }
     lnkl_node_free(current);
     current = next;
   }
@@ -69,10 +73,10 @@ int32_t list_count(const list_node* node) {
    * which is right only while every append was handed the last node. */
   const lnkl_call call = LNKL_CALL("list_count");
   int32_t count = 0;
-  for (const list_node* n = lnkl_head(node, call); n->next_node;
-       n = n->next_node) {
-    LNKL_STEP_FORWARD(n, call);
-    ++count;
+  const list_node* n = lnkl_head(node, call);
+  for (const list_node* next; (next = n->next_node) != nullptr; n = next) {
+    ++count; /* next's position, in a whole list */
+    LNKL_ENSURE_STEP(n, next->prev_node, next->position, count, call);
   }
   return count;
 }

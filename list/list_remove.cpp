@@ -45,8 +45,7 @@ void list_remove_range(list_node* first, list_node* last) {
    * strays into another list, stops here rather than freeing twice. */
   for (list_node* gone = first; gone != last;) {
     list_node* next = gone->next_node;
-    if (next != nullptr && next != last)
-      LNKL_ENSURE_SUCCESSOR_FOLLOWS(gone, call);
+    if (next != nullptr && next != last) LNKL_STEP_FORWARD(gone, call);
     lnkl_node_free(gone);
     gone = next;
   }
@@ -68,12 +67,13 @@ int32_t list_remove_if(list_node* node, list_predicate_fn predicate,
   int32_t removed = 0;
   int32_t met = 0; /* data nodes met, removed ones included */
   for (list_node* n = kept->next_node; n != nullptr;) {
-    /* n's own links and number are as the list had them: nothing before
-     * n that changed wrote them. */
-    LNKL_ENSURE_LINKED(n, call);
-    LNKL_ENSURE(n->position == ++met, n, call, LNKL_BROKEN_POSITION);
+    /* n's back link and number are as the list had them: nothing the walk
+     * changed wrote them but to keep them so. */
+    ++met;
+    LNKL_ENSURE_STEP(kept, n->prev_node, n->position, met, call);
     list_node* next = n->next_node;
     if (predicate(n->item, data) != 0) {
+      LNKL_ENSURE_NEXT_LINKED(n, call);
       kept->next_node = next;
       if (next != nullptr) next->prev_node = kept;
       n->next_node = picked;

@@ -9,10 +9,12 @@ namespace {
 
 /* Pointers, not texts: equal text at another address is another item. */
 list_node* find(const list_node* node, const char* item, lnkl_call call) {
-  for (const list_node* n = lnkl_head(node, call); n->next_node != nullptr;) {
-    LNKL_STEP_FORWARD(n, call);
-    n = n->next_node;
-    if (n->item == item) return const_cast<list_node*>(n);
+  uint32_t at = 0;
+  const list_node* n = lnkl_head(node, call);
+  for (const list_node* next; (next = n->next_node) != nullptr; n = next) {
+    ++at;
+    LNKL_ENSURE_STEP(n, next->prev_node, next->position, at, call);
+    if (next->item == item) return const_cast<list_node*>(next);
   }
   return nullptr;
 }
@@ -33,10 +35,13 @@ list_node* list_find_matching(const list_node* node, const char* key,
   const lnkl_call call = LNKL_CALL("list_find_matching");
   LNKL_REQUIRE(node != nullptr, node, call, LNKL_NOT_NULL);
   LNKL_REQUIRE(compare != nullptr, node, call, LNKL_NO_COMPARE);
-  for (const list_node* n = lnkl_head(node, call); n->next_node != nullptr;) {
-    LNKL_STEP_FORWARD(n, call);
-    n = n->next_node;
-    if (compare(n->item, key, data) == 0) return const_cast<list_node*>(n);
+  uint32_t at = 0;
+  const list_node* n = lnkl_head(node, call);
+  for (const list_node* next; (next = n->next_node) != nullptr; n = next) {
+    ++at;
+    LNKL_ENSURE_STEP(n, next->prev_node, next->position, at, call);
+    if (compare(next->item, key, data) == 0)
+      return const_cast<list_node*>(next);
   }
   return nullptr;
 }

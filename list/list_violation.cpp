@@ -24,7 +24,8 @@
 
 namespace {
 
-/* Up to 14 pieces of text, handed to the system together. */
+/* The pieces of the line, handed to the system together: the most it has
+ * is 14, with the node and the module both named. */
 struct line {
   static constexpr int most = 14;
 #if defined(_WIN32)
@@ -36,7 +37,6 @@ struct line {
   int count = 0;
 
   void add(const char* text, size_t length) {
-    if (count == most) return;
 #if defined(_WIN32)
     base[count] = text;
     this->length[count] = length;
@@ -48,25 +48,15 @@ struct line {
   }
   void add(const char* text) { add(text, strlen(text)); }
 
-  void write_out() {
+  /* One call, so that the line is not interleaved with another thread's
+   * output; a line this short goes whole to a pipe or a terminal, and
+   * should the write fail there is nothing left to tell it to. */
+  void write_out() const {
 #if defined(_WIN32)
     for (int i = 0; i < count; ++i)
       _write(2, base[i], static_cast<unsigned>(length[i]));
 #else
-    /* A signal may cut the write short; what is left goes after it. */
-    int first = 0;
-    while (first < count) {
-      const ssize_t written = writev(2, piece + first, count - first);
-      if (written < 0) return;
-      size_t left = static_cast<size_t>(written);
-      while (first < count && left >= piece[first].iov_len)
-        left -= piece[first++].iov_len;
-      if (first < count) {
-        piece[first].iov_base =
-            static_cast<char*>(piece[first].iov_base) + left;
-        piece[first].iov_len -= left;
-      }
-    }
+    (void)!writev(2, piece, count);
 #endif
   }
 };
@@ -126,8 +116,7 @@ void lnkl_violation(lnkl_call call, const char* rule, const list_node* node) {
   /* Where the call came from, as addr2line takes it: the module, and the
    * return address's offset into it. */
   Dl_info module;
-  if (call.from != nullptr && dladdr(call.from, &module) != 0 &&
-      module.dli_fname != nullptr) {
+  if (call.from != nullptr && dladdr(call.from, &module) != 0) {
     const char* at = hex(reinterpret_cast<uintptr_t>(call.from) -
                              reinterpret_cast<uintptr_t>(module.dli_fbase),
                          offset_end);

@@ -14,6 +14,7 @@
 #include <functional>
 #include <string>
 
+#include "alloc_fault.h"
 #include "linked_list.h"
 #include "list_check.h"
 
@@ -343,6 +344,33 @@ TEST_F(Checked, EachBrokenLinkStops) {
          [&] { back(), list_remove_if(head, picks_nothing, nullptr); }},
     });
   }
+}
+
+/* Refused its buffer, a buffered sort sorts by the in-place merges, whose
+ * walk meets the broken link: the line names the call made, not the
+ * merges' own. */
+TEST_F(Checked, ABufferedSortWithoutItsBufferNamesItself) {
+  list_node high_decoy;
+  c->prev_node = decoy(high_decoy);
+  list_node* last = nullptr;
+  expect_violations({
+      {"list_sort_buffered", broken, b,
+       [&] {
+         alloc_fault_fail_buffer_at(1);
+         list_sort_buffered(head, by_text);
+       }},
+      {"list_sort_buffered_with_data", broken, b,
+       [&] {
+         alloc_fault_fail_buffer_at(1);
+         list_sort_buffered_with_data(head, by_text_with_data, nullptr);
+       }},
+      {"list_sort_buffered_with_last", broken, b,
+       [&] {
+         alloc_fault_fail_buffer_at(1);
+         list_sort_buffered_with_last(head, by_text_with_data, nullptr, &last);
+       }},
+  });
+  c->prev_node = b;
 }
 
 /* The list a node is moved from or merged from has its links checked too,

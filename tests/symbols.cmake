@@ -57,8 +57,11 @@ elseif(SHARED)
   set(exported "")
   set(unversioned "")
   foreach(symbol IN LISTS versioned)
-    if(symbol MATCHES "^LINKED_LIST_[0-9]+\\.[0-9]+$")
-      continue() # a version node
+    # A version node: GNU nm prints it bare, llvm-nm bound to itself
+    # (LINKED_LIST_1.0@@LINKED_LIST_1.0).
+    if(symbol MATCHES "^(LINKED_LIST_[0-9]+\\.[0-9]+)(@@?(LINKED_LIST_[0-9]+\\.[0-9]+))?$"
+        AND (NOT CMAKE_MATCH_2 OR CMAKE_MATCH_1 STREQUAL CMAKE_MATCH_3))
+      continue()
     elseif(symbol MATCHES "^([^@]+)@@?LINKED_LIST_[0-9]+\\.[0-9]+$")
       list(APPEND exported "${CMAKE_MATCH_1}")
     else()
@@ -102,6 +105,17 @@ else()
       message(FATAL_ERROR "declared but not defined: ${symbol}")
     endif()
   endforeach()
+  # No object calls a public function it does not define: an internal
+  # step goes through the lnkl_ and file-local names, so that a check names
+  # the call the caller made, never one the library made of itself.
+  execute_process(COMMAND "${NM}" -A -u "${LIBRARY}" OUTPUT_VARIABLE undefined
+    COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX MATCHALL "[^\n]* U ${decoration}list_[A-Za-z0-9_]+" calls
+    "${undefined}")
+  if(calls)
+    string(REPLACE ";" "\n  " calls "${calls}")
+    message(FATAL_ERROR "objects calling the API:\n  ${calls}")
+  endif()
   list(LENGTH defined count)
   message(STATUS "${count} global symbols, all of them the API's or internal")
 endif()

@@ -32,8 +32,8 @@
  * or writes to standard output or standard error (`list_about` shows its
  * notice on the terminal, which is its purpose), and nothing checks
  * preconditions: node arguments must be nodes of a live list, never NULL
- * (but for `list_destroy`, which takes NULL as free does). The one
- * exception is the checked build, below.
+ * (but for `list_destroy`, which takes NULL as free does). The exceptions
+ * are the checked and the hardened builds, below.
  *
  * @par Threads
  * The library has no global state; one list must not be used by two threads
@@ -44,27 +44,55 @@
  * back a plain `list_node*`: the const belongs to the caller's view, not to
  * the list.
  *
- * @par Comparisons
+ * @par Comparisons and predicates
  * A comparison function must return to its caller: it must not throw a C++
  * exception or longjmp out of `list_sort` or `list_insert_sorted`, which
  * would leave the list half relinked, with nodes unreachable and leaked. It
  * must not use the list at all while a call sorts, merges, inserts into or
  * searches it, not even to read it: during a sort or a merge the list is
  * half relinked, so `list_count` or `list_find_item` called from inside
- * the comparison gets wrong answers. The same holds for a predicate.
+ * the comparison gets wrong answers (and the checked and hardened builds
+ * stop). The same holds for a predicate, with one allowance: it may read
+ * the nodes and items it holds pointers to, those `list_remove_if` has
+ * already picked included, which stay allocated until its last call of
+ * the predicate.
+ *
+ * @par The hardened build
+ * Built with -DLINKED_LIST_HARDENED=ON (for production, at a cost the
+ * benchmarks put within 2%), the library stops at a broken list rather
+ * than loop, corrupt memory or answer wrong. Before it links at a node or
+ * unlinks one, it checks that the node's neighbours link back to it; at
+ * each step of every walk, forward or back, that the neighbour links back
+ * and holds the next position, or the one before, and at the end of a
+ * walk back that the node without a predecessor holds position 0. So no
+ * walk can loop on a chain that comes back on itself, or stray into
+ * another list, a freed node or a data node that lost its back link. One
+ * fault escapes every check that looks at one node and its neighbours: a
+ * next_node set to NULL ends the list where it stands, and the list then
+ * looks whole, only shorter, to every walk from the head. On a failed
+ * check the library writes one line to standard error, "linked_list:
+ * <call>: <rule> (node <address>, position <n>)", naming the call the
+ * caller made and the node where the walk or the change stood, followed
+ * where the platform can tell (dladdr) by " from <module>+0x<offset>", the
+ * call's return address in the caller's module, which addr2line turns into
+ * a file and line; then it aborts, as glibc does on a corrupted heap. The
+ * line is written in one write, nothing is allocated, and no stdio buffer
+ * is used. With the checked build and the build without exceptions of
+ * linked_list.hpp, it is one of the three opt-in departures from the rule
+ * that the library never stops the process.
  *
  * @par The checked build
  * Built with -DLINKED_LIST_CHECKED=ON (for development and tests, never
- * needed in production), the library tests each precondition it can test
- * cheaply (NULL nodes, comparisons and predicates, `list_append` handed a
- * node with a successor, `list_item` handed the head, a neighbour that does
- * not link back to a node an operation touches, two nodes that must be of
- * two lists, the head handed to a move, a run whose last node does not
- * follow its first or that holds the node it is to follow)
- * and on a violation writes one line to standard error, "linked_list:
- * <operation>: <rule> (node <address>, position <n>)" (the node the rule
- * was broken at; the part in brackets is left out when that node is NULL),
- * and aborts. The plain build checks nothing and costs nothing for it.
+ * needed in production), the library makes every check of the hardened
+ * build, and also tests each precondition it can test cheaply (NULL nodes,
+ * comparisons and predicates, `list_append` handed a node with a
+ * successor, `list_item` handed the head, two nodes that must be of two
+ * lists, the head handed to a move, a run whose last node does not follow
+ * its first or that holds the node it is to follow); a violation is
+ * reported in the same line, "linked_list: <call>: <rule> (node <address>,
+ * position <n>) from <module>+0x<offset>" (the part in brackets left out
+ * when the node is NULL), and aborts. The plain build checks nothing and
+ * costs nothing for it.
  *
  * @par Costs
  * Costs use n for the number of data nodes.
@@ -560,7 +588,8 @@ list_sort_buffered_with_last(list_node* node, list_compare_data_fn compare,
 /**
  * @brief Merges the data nodes of other's list into into's list, both
  * sorted as compare sees it, so that into's list is sorted and holds them
- * all; stable, a tie taking into's node first.
+ * all; stable, a tie taking into's node first. A list merged into itself
+ * is left as it was, uncompared (a checked build stops).
  *
  * compare(left, right, data) is called with an item of into's list as
  * left and one of other's as right; a result of 0 or less takes into's
@@ -569,8 +598,7 @@ list_sort_buffered_with_last(list_node* node, list_compare_data_fn compare,
  * list keeps its head and is left empty. Merging lists that are not
  * sorted gives a list that is not either, but whole.
  * @param into Any node of the receiving list.
- * @param other Any node of the giving list, which must be another list
- * (a checked build stops on one list).
+ * @param other Any node of the giving list, another list.
  * @param compare The comparison; it must return normally.
  * @param data Handed to every call of compare, untouched.
  * @return into's head.
@@ -609,12 +637,15 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_reverse(list_node* node);
  * @brief Moves every data node of the list other belongs to, in order, into
  * after's list, to follow after, and renumbers after's list from after on.
  *
- * other's list keeps its head and is left empty.
+ * other's list keeps its head and is left empty. Handed two nodes of one
+ * list, it changes nothing and returns NULL (a checked build stops): the
+ * walk over other's nodes would pass after, which it notices by the
+ * number it gives after.
  * @param after A node of the receiving list: its head puts the nodes in
  * front, its last node at the end.
- * @param other Any node of the giving list, which must be another list.
- * @return The first node moved, or NULL when other's list was empty (then
- * nothing changes).
+ * @param other Any node of the giving list, another list.
+ * @return The first node moved, or NULL when other's list was empty or is
+ * after's own (then nothing changes).
  * @par Cost
  * O(position of other + m + n - position of after), for m nodes moved;
  * allocates nothing and cannot fail.
@@ -753,7 +784,12 @@ LINKED_LIST_API void LINKED_LIST_CALL list_remove_range(list_node* first,
  * one walk that also renumbers the nodes kept; no item is released.
  *
  * predicate(item, data) is called once for each data node, in position
- * order. Pointers to the removed nodes are invalid afterwards.
+ * order. A node picked is unlinked at once but freed only after the last
+ * call of predicate, so that until the call returns every node it picked
+ * is still readable, its item unchanged (its links no longer describe the
+ * list): a predicate may compare with an item, or read a node, that an
+ * earlier call picked. Pointers to the removed nodes are invalid
+ * afterwards.
  *
  * To remove nodes while walking a list by hand, take the successor before
  * the node goes: `list_node* next = list_next(n);`, then
@@ -765,7 +801,7 @@ LINKED_LIST_API void LINKED_LIST_CALL list_remove_range(list_node* first,
  * @param data Handed to every call of predicate, untouched.
  * @return The number of nodes removed.
  * @par Cost
- * O(n), with n calls of predicate.
+ * O(n), with n calls of predicate; allocates nothing and cannot fail.
  */
 LINKED_LIST_API int32_t LINKED_LIST_CALL
 list_remove_if(list_node* node, list_predicate_fn predicate, void* data);

@@ -46,12 +46,16 @@
  * which stays whole (every node linked both ways, positions 1..n, nothing
  * leaked): the C library is built without exceptions, so none may unwind
  * through it. A comparison or predicate must not use the list it is called
- * for, not even to read it: the list is half relinked while it runs. Built
- * without exceptions (-fno-exceptions), a call that would
- * throw writes one line to standard error, "linked_list::list::<call>:
- * <reason>", and aborts instead: an opt-in departure from the library's
- * rule of never stopping the process, like the checked build, taken only
- * by a build that has no exceptions to throw.
+ * for, not even to read it: the list is half relinked while it runs. What
+ * it holds a reference to it may read, an element the call removes
+ * included: remove_if, remove, unique and erase_if free what they remove
+ * only after their last call of the predicate, as std::list does since
+ * the standard's LWG issue 526. Built without exceptions
+ * (-fno-exceptions), a call that would throw writes one line to standard
+ * error, "linked_list::list::<call>: <reason>", and aborts instead: an
+ * opt-in departure from the library's rule of never stopping the process,
+ * like the checked and hardened builds, taken only by a build that has no
+ * exceptions to throw.
  *
  * @par Threads
  * The library has no global state; one list must not be used by two threads
@@ -1059,9 +1063,10 @@ public:
   /**
    * @brief Removes every node whose item pred accepts, in one walk of the
    * C library's list_remove_if, with one renumbering.
-   * @param pred Called once for each item, in order; what it throws reaches
-   * the caller, with exactly the nodes it accepted before removed and the
-   * list whole.
+   * @param pred Called once for each item, in order; it may read an
+   * element it refers to that the call removes, which is freed only after
+   * the last call. What it throws reaches the caller, with exactly the
+   * nodes it accepted before removed and the list whole.
    * @return How many nodes went.
    * @par Cost
    * O(n), with n calls of pred.
@@ -1099,9 +1104,10 @@ public:
   /**
    * @brief unique() with the caller's test of two items: same(kept,
    * next) true removes next, the node after the last one kept.
-   * @param same Called once for each node after the first; what it throws
-   * reaches the caller, with exactly the nodes it accepted before removed
-   * and the list whole.
+   * @param same Called once for each node after the first; it may read an
+   * element it refers to that the call removes, which is freed only after
+   * the last call. What it throws reaches the caller, with exactly the
+   * nodes it accepted before removed and the list whole.
    * @return How many nodes went.
    * @par Cost
    * O(n), with n - 1 calls of same.
@@ -1278,7 +1284,8 @@ inline void swap(list& a, list& b) noexcept { a.swap(b); }
  * @brief Removes every item pred accepts: list::remove_if, under the name
  * the standard library gives it.
  * @param items The list.
- * @param pred Called once for each item, in order.
+ * @param pred Called once for each item, in order, as list::remove_if
+ * calls it.
  * @return How many nodes went.
  */
 template <class Predicate>
