@@ -130,7 +130,7 @@ double timed(Side& side, int reps, Call call, Undo undo) {
 void nothing(Side&, int32_t) {}
 
 int walks(size_t n) { return std::max(1, static_cast<int>(200000 / n)); }
-int one(size_t) { return 1; }
+int sorts(size_t n) { return std::max(1, static_cast<int>(20000 / n)); }
 int few(size_t n) { return n <= 10000 ? 16 : 2; }
 
 const Operation operations[] = {
@@ -240,7 +240,7 @@ const Operation operations[] = {
            },
            [](Side& s, int32_t) { s.unsort(); });
      },
-     one},
+     sorts},
     {"sort_buffered",
      [](Side& side, const std::vector<char*>&, int reps) {
        return timed(
@@ -250,7 +250,7 @@ const Operation operations[] = {
            },
            [](Side& s, int32_t) { s.unsort(); });
      },
-     one},
+     sorts},
 };
 
 } // namespace
@@ -269,23 +269,28 @@ int main(int argc, char** argv) {
   const char* separator = "\n";
   for (size_t n : sizes) {
     const std::vector<char*> items = texts(n, static_cast<uint32_t>(n));
-    fresh_heap();
-    Side plain(plain_api, items), hardened(hardened_api, items);
-    Side* const sides[] = {&plain, &hardened};
     for (const Operation& op : operations) {
       const int reps = op.repetitions(n);
-      op.sample(plain, items, reps); /* warm both up */
-      op.sample(hardened, items, reps);
       std::vector<double> ratios;
       for (int s = 0; s < samples; ++s) {
-        /* Which side goes first alternates, so that neither always meets
-         * the caches the other left. */
+        /* Each sample on two lists built for it, the side built first and
+         * the side timed first turning about, so that neither keeps the
+         * luckier place in memory or always meets the caches the other
+         * left; the median over the samples evens out what is left. */
+        fresh_heap();
+        const int first = s % 2;
+        Side* made[2];
+        made[first] = new Side(first == 0 ? plain_api : hardened_api, items);
+        made[1 - first] =
+            new Side(first == 0 ? hardened_api : plain_api, items);
         double took[2];
         for (int k = 0; k < 2; ++k) {
-          const int side = (s + k) % 2;
-          took[side] = op.sample(*sides[side], items, reps);
+          const int side = (s / 2 + k) % 2;
+          took[side] = op.sample(*made[side], items, reps);
         }
         ratios.push_back(took[1] / took[0]);
+        delete made[1 - first];
+        delete made[first];
       }
       std::sort(ratios.begin(), ratios.end());
       printf("%s  \"%s/%zu\": %.4f", separator, op.name, n,

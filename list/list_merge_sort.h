@@ -137,10 +137,12 @@ void sort_in_place(list_node* head, const Compare& compare, lnkl_call call) {
    * set off are the first of the fold below, so holding it back changes no
    * pair of runs and leaves the final merge to the fold. */
   list_node* pending = nullptr;
-  while (rest->next_node != nullptr) {
-    LNKL_STEP_FORWARD(rest, call);
+  uint32_t at = 1; /* rest's position, in a whole list */
+  for (list_node* next; (next = rest->next_node) != nullptr;) {
+    ++at;
+    LNKL_ENSURE_STEP(rest, next->prev_node, next->position, at, call);
     list_node* run = rest;
-    rest = rest->next_node;
+    rest = next;
     run->next_node = end;
     int32_t length = 1;
     while (pending != nullptr && pending->position == length) {

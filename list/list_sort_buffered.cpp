@@ -234,8 +234,9 @@ list_node* sort_buffered(list_node* node, const Compare& compare,
     if (n == capacity && (buffer = grow(buffer, capacity *= 2)) == nullptr)
       return fall_back(head, compare, last, call);
     buffer[n++] = entry{at->item, at};
-    if (at->next_node == nullptr) break;
-    LNKL_STEP_FORWARD(at, call);
+    const list_node* next = at->next_node;
+    if (next == nullptr) break;
+    LNKL_ENSURE_STEP(at, next->prev_node, next->position, n + 1, call);
   }
   /* The second half is the merges' spare room. */
   if (capacity < 2 * n && (buffer = grow(buffer, 2 * n)) == nullptr)
