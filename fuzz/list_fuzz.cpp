@@ -20,9 +20,12 @@
 
 namespace {
 
-/* Equal texts at different addresses, so identity and equality differ;
+/* Equal texts at different addresses, so identity and equality differ,
+ * texts that share their first eight bytes or more, and a byte above 127;
  * the last two are never put in the list. */
-char pool[][4] = {"A", "B", "B", "C", "b", "", "A", "Z", "B", "zz"};
+char pool[][16] = {
+    "A", "B\x80 shared 1", "B\x80 shared 1", "C shared 12", "b", "",
+    "A", "C shared 1",     "B\x80",          "zz"};
 constexpr size_t in_list_items = 8;
 
 extern "C" int32_t always_equal(const char*, const char*) { return 0; }
@@ -153,18 +156,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       break;
     }
     case 5: {
-      /* Either sort; the buffered one's buffer fails at its first, second
-       * or third request when starved, and it sorts all the same. */
-      const bool buffered = in.ConsumeBool();
+      /* Any sort: in place, buffered, or the text sort by bytes, with or
+       * without the last node known; a buffer fails at its first, second
+       * or third request when starved, and each sorts all the same. */
+      const int which = in.ConsumeIntegralInRange<int>(0, 4);
       alloc_fault_fail_buffer_at(starve ? in.ConsumeIntegralInRange<long>(1, 3)
                                         : 0);
-      list_node* sorted = buffered ? list_sort_buffered(from, compare)
-                                   : list_sort(from, compare);
+      list_node* last = which == 4 ? list_last(head) : nullptr;
+      list_node* sorted = which == 0   ? list_sort(from, compare)
+                          : which == 1 ? list_sort_buffered(from, compare)
+                          : which == 2 ? list_sort_text(from)
+                                       : list_sort_text_with_last(from, &last);
       alloc_fault_fail_buffer_at(0);
       require(sorted == head, "sort returns the head");
       require(alloc_fault_buffers_live() == 0, "sort keeps its buffer");
-      std::stable_sort(model.begin(), model.end(),
-                       [&](char* a, char* b) { return compare(a, b) < 0; });
+      if (which >= 3) require(last == list_last(head), "sort's last node");
+      std::stable_sort(model.begin(), model.end(), [&](char* a, char* b) {
+        return which >= 2 ? strcmp(a, b) < 0 : compare(a, b) < 0;
+      });
       break;
     }
     case 6: {

@@ -470,7 +470,8 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_insert_sorted_with_data(
 /**
  * @defgroup sorting Sorting
  * @brief A stable, in-place merge sort that relinks the nodes, the same
- * sort through a buffer, and the merge of two sorted lists.
+ * sort through a buffer, a radix sort of texts in byte order, and the merge
+ * of two sorted lists.
  * @{
  */
 
@@ -584,6 +585,64 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_sort_buffered_with_data(
 LINKED_LIST_API list_node* LINKED_LIST_CALL
 list_sort_buffered_with_last(list_node* node, list_compare_data_fn compare,
                              void* data, list_node** last);
+
+/**
+ * @brief Sorts the data nodes by the bytes of their texts, as strcmp orders
+ * them (unsigned bytes; a text before any longer one it begins), stably,
+ * with no comparison function: faster than any sort that calls one.
+ *
+ * Every node pointer keeps its item, positions are renumbered 1..n, and
+ * the head is returned; equal texts keep their order. One walk copies each
+ * node's address and the first eight bytes of its text into a buffer from
+ * malloc, the buffer is radix sorted by those bytes, and only texts that
+ * share them are read eight bytes further, and so on; one pass relinks the
+ * nodes in the buffer's order, and the buffer is freed before the call
+ * returns. Input already sorted, or in strictly falling order, is
+ * recognised first. No byte of a text after its terminating zero is read.
+ * @param node Any node of the list; every data node's item a text, not
+ * NULL.
+ * @return The head, even when handed a data node.
+ * @par Cost
+ * O(n k / 8) for the k first bytes that tell the texts apart: a radix pass
+ * over the buffer for each of the 8 bytes of a key that the texts do not
+ * all share, and a key read from each text at each depth it is looked at;
+ * no comparison of whole texts but for runs of fewer than 64 entries and
+ * texts sharing more than 256 bytes. The buffer holds two (key, node)
+ * pairs per node: 32 bytes per node on a 64-bit system, 24 on a 32-bit
+ * one; while it grows during the walk, realloc may briefly hold one pair
+ * more per node. An empty list or a single node allocates nothing.
+ * @par Failed allocation
+ * Nothing is lost: when the buffer cannot be had or grown, the list is
+ * still untouched, and it is sorted by `list_sort`'s merges, by strcmp,
+ * instead (O(n log n) comparisons). The call cannot fail.
+ * @par Checked and hardened builds
+ * The hardened build checks each step of the gathering walk (the link
+ * back and the position) and of the walk back to the head; the checked
+ * build also stops on a NULL node.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL list_sort_text(list_node* node);
+
+/**
+ * @brief Sorts as `list_sort_text` does, and stores the sorted list's last
+ * node in *last: the head when the list is empty. Given the list's last
+ * node on entry, it gathers from both ends at once, which on a list whose
+ * nodes lie scattered through memory (after an earlier sort or edits)
+ * halves the time the gathering walk waits on memory.
+ *
+ * For a caller who keeps the last node at hand, as linked_list.hpp does.
+ * @param node Any node of the list.
+ * @param last On entry the list's last node, or NULL when the caller does
+ * not know it (a checked build stops on a node with a successor); on
+ * return the sorted list's last node. Not NULL itself.
+ * @return The head.
+ * @par Cost
+ * As `list_sort_text`'s; when the buffer cannot be had, `list_sort`'s
+ * merges and then a walk to the last node.
+ * @par Failed allocation
+ * As `list_sort_text`'s: the call cannot fail.
+ */
+LINKED_LIST_API list_node* LINKED_LIST_CALL
+list_sort_text_with_last(list_node* node, list_node** last);
 
 /**
  * @brief Merges the data nodes of other's list into into's list, both

@@ -1145,11 +1145,20 @@ public:
     list_sort_buffered_with_last(head_, carried.sort_call, &carried, &last_);
     carried.rethrow();
   }
-  /** @brief sort() for texts compared byte-wise, as strcmp does (not by
-   * address, as operator< on char* would). */
+  /**
+   * @brief sort() for texts compared byte-wise, as strcmp does (not by
+   * address, as operator< on char* would), stably: list_sort_text, a radix
+   * sort by eight bytes at a time that calls no comparison, gathering the
+   * nodes from both ends at once. Without its buffer, list_sort's merges by
+   * strcmp; like std::list::sort, it cannot fail.
+   * @par Cost
+   * O(n k / 8) for the k first bytes that tell the texts apart, and a
+   * buffer of 32 bytes per node while it runs (24 on a 32-bit system).
+   */
   void sort() noexcept {
     if (head_ == nullptr) return;
-    sort(detail::compare_bytes);
+    hint_last();
+    list_sort_text_with_last(head_, &last_);
   }
 
   /**
