@@ -74,8 +74,12 @@ void insertion_sort(const Compare& compare, Entry* first, Entry* end) {
 }
 
 /* The sorted runs [left, middle) and [middle, end) into out, a tie taking
- * the left run's entry. As in list_sort, which run gives the next entry is
- * a selection, not a branch on the comparison. */
+ * the left run's entry. Which run gives the next entry is a branch, taken
+ * as the processor predicts: the next comparison's loads of the items, and
+ * of their texts, start while this one is still waiting on memory, and a
+ * right guess, half of them, saves the wait. A selection would make every
+ * comparison wait on the one before (list_sort's merge selects: there the
+ * next node's address is a load that waits anyway). */
 template <class Entry, class Compare>
 void merge_runs(const Compare& compare, const Entry* left, const Entry* middle,
                 const Entry* end, Entry* out) {
@@ -94,10 +98,10 @@ void merge_runs(const Compare& compare, const Entry* left, const Entry* middle,
   }
   const Entry* right = middle;
   while (left != middle && right != end) {
-    const bool right_first = compare(*left, *right) > 0;
-    *out++ = right_first ? *right : *left;
-    right += right_first;
-    left += !right_first;
+    if (compare(*left, *right) > 0)
+      *out++ = *right++;
+    else
+      *out++ = *left++;
   }
   const Entry* rest = left != middle ? left : right;
   const Entry* rest_end = left != middle ? middle : end;

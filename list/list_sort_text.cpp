@@ -101,6 +101,38 @@ entry* radix_sort(entry* from, entry* to, size_t n) {
   return from;
 }
 
+/* How many bytes from depth on, up to most, the texts of the n entries at
+ * run all share, none of them their end. A run of equal keys is often the
+ * start of a prefix all its texts share: found in one read of each text,
+ * the sort jumps past it, where key by key it would read every text again
+ * at each eight bytes. */
+size_t shared_bytes(const entry* run, size_t n, size_t depth, size_t most) {
+  const char* const first = run[0].node->item + depth;
+  size_t shared = most;
+  for (size_t k = 1; k < n && shared >= 8; ++k) {
+    const char* text = run[k].node->item + depth;
+    size_t same = 0;
+    while (same < shared && text[same] == first[same] && text[same] != 0)
+      ++same;
+    shared = same;
+  }
+  return shared;
+}
+
+/* The keys of the entries [begin, end) read depth bytes into their texts.
+ * Each is two loads that wait on memory, the node and then its text, on
+ * a list scattered through memory: the nodes are asked for well ahead and
+ * the texts a little ahead, so that the waits overlap. */
+void refresh_keys(entry* buffer, size_t begin, size_t end, size_t depth) {
+  constexpr size_t node_ahead = 16, text_ahead = 8;
+  for (size_t k = begin; k < end; ++k) {
+    if (end - k > node_ahead) LNKL_PREFETCH(buffer[k + node_ahead].node);
+    if (end - k > text_ahead)
+      LNKL_PREFETCH(buffer[k + text_ahead].node->item + depth);
+    buffer[k].key = key_of(buffer[k].node->item + depth);
+  }
+}
+
 /* Where the sort of a run stands: the next entry to look at for runs of
  * equal keys, where the run ends, and how deep its keys were read. */
 struct level {
@@ -150,8 +182,9 @@ void sort_texts(entry* buffer, size_t n) {
       while (end < at.end && buffer[end].key == buffer[i].key) ++end;
       at.next = end;
       depth = at.depth + 8;
-      for (size_t k = begin; k < end; ++k)
-        buffer[k].key = key_of(buffer[k].node->item + depth);
+      if (end - begin >= radix_least)
+        depth += shared_bytes(buffer + begin, end - begin, depth, 256) / 8 * 8;
+      refresh_keys(buffer, begin, end, depth);
       break;
     }
   }
