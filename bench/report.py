@@ -104,6 +104,7 @@ class Figures:
         self.present = present
         self.peers = [c for c in PEERS if c in present]
         self.hardened = results.get("hardened")
+        self.text_sort = results.get("text_sort")
 
     def median(self, operation, contender, kind, size):
         found = self.rounds.get((operation, contender, kind, size))
@@ -586,8 +587,215 @@ def full_report(figures):
                 + cell(figures.ratio(operation, "", n, "std_list",
                                      ours="linked_list_cxx")) + " |")
     reorder_report(figures, say)
+    text_sort_report(figures, say)
     hardened_report(figures, say)
     return "\n".join(out) + "\n"
+
+
+# ---- Sorting texts (bench/text_sort.sh) ----------------------------------------
+
+TEXT_KINDS = ["random", "prefix", "dated", "real", "few", "sorted", "reversed"]
+TEXT_KIND_NAMES = {"random": "random", "prefix": "sharing a long prefix",
+                   "dated": "dated lines", "real": "real lines",
+                   "few": "16 distinct keys", "sorted": "already sorted",
+                   "reversed": "reversed"}
+LAYOUTS = {"own": "each text in a block of its own",
+           "packed": "texts packed in one block"}
+STATES = {"fresh": "fresh lists (nodes and texts in memory in list order)",
+          "scattered": "scattered lists (nodes and texts in memory in an "
+                       "order of their own, as after an earlier sort)"}
+# The text sort's goals, as the largest ratio to std::stable_sort's time.
+TEXT_GOALS_FRESH = {"random": (0.5, 2 / 3), "prefix": (0.5, 2 / 3),
+                    "dated": (0.5, 2 / 3), "real": (0.65, 0.65),
+                    "few": (0.65, 0.65), "sorted": (1 / 3, 1 / 3),
+                    "reversed": (1 / 3, 1 / 3)}  # (from 10^6, at 10^5)
+TEXT_GOALS_SCATTERED = {("random", "text"): 1 / 1.3,
+                        ("random", "text_cxx"): 1 / 1.5,
+                        ("real", "text"): 1.0, ("real", "text_cxx"): 1.0}
+COMPARING_GOALS = {"fresh": 1.15, "scattered": 1.3}
+TEXT_SORTS = {"text": "`list_sort_text`", "text_cxx": "`list::sort()`"}
+COMPARING = {"buffered": "`list_sort_buffered`",
+             "less_cxx": "`list::sort(less)`"}
+
+
+class TextSort:
+    """The recorded rounds of bench/text_sort.sh, as ratios to the vector's
+    time in the same round."""
+
+    def __init__(self, recorded):
+        self.meta = recorded
+        self.ns = {}
+        for name, values in recorded["timings"].items():
+            kind, layout, state, size, contender = name.split("/")
+            self.ns[(kind, layout, state, int(size), contender)] = [
+                int(v) for v in values.split()]
+        self.sizes = sorted({k[3] for k in self.ns if k[0] != "real"})
+        self.real_size = max([k[3] for k in self.ns if k[0] == "real"],
+                             default=None)
+
+    def real_column(self):
+        """The size whose column shows the real lines: the first that
+        holds them all, at which the run sorted them."""
+        if self.real_size is None:
+            return None
+        return next((n for n in self.sizes if n >= self.real_size),
+                    self.sizes[-1])
+
+    def size_of(self, kind, size):
+        return self.real_size if kind == "real" else size
+
+    def ratio(self, kind, layout, state, size, contender, baseline="vector"):
+        size = self.size_of(kind, size)
+        ours = self.ns.get((kind, layout, state, size, contender))
+        theirs = self.ns.get((kind, layout, state, size, baseline))
+        if not ours or not theirs:
+            return None
+        return statistics.median(a / b for a, b in zip(ours, theirs))
+
+    def ms(self, kind, layout, state, size, contender):
+        found = self.ns.get((kind, layout, state, self.size_of(kind, size),
+                             contender))
+        return statistics.median(found) / 1e6 if found else None
+
+    def goal(self, kind, state, size, contender):
+        if state == "fresh":
+            from_million, at_lower = TEXT_GOALS_FRESH[kind]
+            return from_million if size >= 1000000 else at_lower
+        return TEXT_GOALS_SCATTERED.get((kind, contender))
+
+    def verdicts(self):
+        """(met, missed) cells of the goals, each (kind, layout, state,
+        size, contender, ratio, goal)."""
+        met, missed = [], []
+        for kind in TEXT_KINDS:
+            sizes = [self.real_column()] if kind == "real" else self.sizes
+            for state in STATES:
+                for layout in LAYOUTS:
+                    for size in sizes:
+                        if size is None:
+                            continue
+                        for contender in TEXT_SORTS:
+                            goal = self.goal(kind, state, size, contender)
+                            r = self.ratio(kind, layout, state, size,
+                                           contender)
+                            if goal is None or r is None:
+                                continue
+                            cell = (kind, layout, state, size, contender, r,
+                                    goal)
+                            (met if r <= goal else missed).append(cell)
+        for state, goal in COMPARING_GOALS.items():
+            for layout in LAYOUTS:
+                for size in self.sizes:
+                    for contender in COMPARING:
+                        r = self.ratio("random", layout, state, size,
+                                       contender, "vector_pointer")
+                        if r is None:
+                            continue
+                        cell = ("random", layout, state, size, contender, r,
+                                goal)
+                        (met if r <= goal else missed).append(cell)
+        return met, missed
+
+
+def text_sort_report(figures, say):
+    if not figures.text_sort:
+        return
+    t = TextSort(figures.text_sort)
+    m = t.meta
+    say("")
+    say("## Sorting texts")
+    say("")
+    say(f"Recorded by `bench/text_sort.sh` on {m['date']}, at {m['commit']}, "
+        f"on {m['cpu']} ({m['caches']}), pinned to {m['pinned_to']}, with "
+        f"{m['compiler'].split(' (')[0]} `{m['flags']}`, median of "
+        f"{m['rounds']} rounds, in {m['seconds'] // 60} minutes.")
+    say("")
+    say("Each figure is a sort's time over that of `std::stable_sort` over a "
+        "`std::vector<char*>` of the same pointers, comparing with `strcmp`, "
+        "in the same round on the same texts (below 1.00: the list is "
+        "faster), the median of the rounds' ratios. `list_sort_text` is the "
+        "C call, `list::sort()` the C++ one, which knows the last node and "
+        "gathers from both ends. Random texts are 8 to 24 random letters; "
+        "those sharing a prefix, a 41-byte path and 8 letters; dated lines, "
+        "a random date and time of 2026 and 4 to 23 letters; 16 distinct "
+        "keys of 12 letters; real lines, the "
+        f"{m['real_lines']} lines of this machine's Debian changelogs, "
+        "sorted at that size.")
+    for state, state_name in STATES.items():
+        for layout, layout_name in LAYOUTS.items():
+            say("")
+            say(f"### {state_name[0].upper() + state_name[1:]}, "
+                f"{layout_name}")
+            say("")
+            say("`list_sort_text` / `list::sort()`:")
+            say("")
+            table(say, ["input"] + [size_name(n) for n in t.sizes])
+            for kind in TEXT_KINDS:
+                cells = []
+                for n in t.sizes:
+                    if kind == "real" and n != t.real_column():
+                        cells.append("")
+                        continue
+                    a = t.ratio(kind, layout, state, n, "text")
+                    b = t.ratio(kind, layout, state, n, "text_cxx")
+                    if a is None or b is None:
+                        cells.append("")
+                        continue
+                    size_note = (f" ({size_name_or_count(t.real_size)})"
+                                 if kind == "real" else "")
+                    cells.append(f"{a:.2f} / {b:.2f}{size_note}")
+                say(f"| {TEXT_KIND_NAMES[kind]} | " + " | ".join(cells) + " |")
+    say("")
+    say("The forms that call a comparison, on random texts, against "
+        "`std::stable_sort` calling the same comparison through a function "
+        "pointer: " + " / ".join(COMPARING.values()) + ".")
+    say("")
+    table(say, ["list", "layout"] + [size_name(n) for n in t.sizes],
+          text_columns=2)
+    for state in STATES:
+        for layout in LAYOUTS:
+            say(f"| {state} | {layout} | " + " | ".join(
+                " / ".join(cell(t.ratio("random", layout, state, n, c,
+                                        "vector_pointer"))
+                           for c in COMPARING)
+                for n in t.sizes) + " |")
+    say("")
+    say("The first walk after a sort, every item read once in order, in "
+        "milliseconds, on random texts: the list relinked by "
+        "`list_sort_text` / the vector sorted by `std::stable_sort`. A "
+        "relinking sort leaves the nodes wherever they lay, so the walk "
+        "after it waits on memory at every node, where the vector's "
+        "pointers lie side by side.")
+    say("")
+    table(say, ["list", "layout"] + [size_name(n) for n in t.sizes],
+          text_columns=2)
+    for state in STATES:
+        for layout in LAYOUTS:
+            say(f"| {state} | {layout} | " + " | ".join(
+                f"{t.ms('random', layout, state, n, 'text_walk'):.1f} / "
+                f"{t.ms('random', layout, state, n, 'vector_walk'):.1f}"
+                for n in t.sizes) + " |")
+    met, missed = t.verdicts()
+    say("")
+    say(f"Of the {len(met) + len(missed)} cells with a goal (fresh lists: "
+        "random texts, a shared prefix and dated lines at most 0.50 from "
+        "10^6 on and 0.67 at 10^5, real lines and 16 keys at most 0.65, "
+        "sorted and reversed input at most 0.33; scattered lists: random "
+        "texts at most 0.77 through the C call and 0.67 through `sort()`, "
+        "real lines at most 1.00; the comparing forms at most "
+        f"{COMPARING_GOALS['fresh']:.2f} on fresh lists and "
+        f"{COMPARING_GOALS['scattered']:.2f} on scattered ones), "
+        f"{len(met)} meet it.")
+    if missed:
+        say("Missed: " + "; ".join(
+            f"{TEXT_KIND_NAMES[k]}, {state}, {layout}, "
+            f"{size_name_or_count(n)}, {TEXT_SORTS.get(c) or COMPARING[c]}: "
+            f"{r:.2f} (goal {g:.2f})"
+            for k, layout, state, n, c, r, g in missed) + ".")
+
+
+def size_name_or_count(n):
+    return size_name(n) if f"{n:d}".rstrip("0") == "1" else f"{n:,}"
 
 
 HARDENED_GOAL = 1.02  # the geometric mean over the sizes, per operation
@@ -716,6 +924,27 @@ def readme_section(figures):
         say(f"Inserting at a position costs {insert:.1f} times std::list's at "
             f"{size_name(figures.sizes[-1])} nodes: it renumbers every node "
             "after it, the price of a position that costs nothing to read.")
+    if figures.text_sort:
+        t = TextSort(figures.text_sort)
+        met, missed = t.verdicts()
+        say("")
+        big = t.sizes[-1]
+        say("Sorting texts in byte order, `list_sort_text` (and `list::sort()` "
+            "without a comparison, which uses it) took "
+            + ", ".join(
+                f"{t.ratio(k, 'own', 'fresh', big, 'text'):.2f} of "
+                f"`std::stable_sort`'s time over a vector of the same "
+                f"pointers on {TEXT_KIND_NAMES[k]} texts" if i == 0 else
+                f"{t.ratio(k, 'own', 'fresh', big, 'text'):.2f} on "
+                f"{TEXT_KIND_NAMES[k]}"
+                for i, k in enumerate(["random", "dated", "few", "sorted"]))
+            + f" at {size_name(big)} nodes, on fresh lists, and "
+            f"{t.ratio('random', 'own', 'scattered', big, 'text'):.2f} / "
+            f"{t.ratio('random', 'own', 'scattered', big, 'text_cxx'):.2f} "
+            "(C / C++) on random texts in a list scattered through memory; "
+            f"{len(met)} of {len(met) + len(missed)} cells meet their goals "
+            f"(recorded on {t.meta['date']}; every cell is in the full "
+            "report).")
     if figures.hardened:
         costs = hardened_costs(figures)
         worst = max(costs, key=lambda c: c[2])
