@@ -16,7 +16,7 @@
 
 #include "alloc_fault.h"
 #include "linked_list.h"
-#include "list_check.h"
+#include "list_whole.h"
 
 namespace {
 
@@ -42,10 +42,10 @@ void require(bool ok, const char* what) {
 }
 
 void require_same(list_node* any, const std::vector<char*>& model) {
-  ::testing::AssertionResult same =
-      list_holds(any, std::vector<const char*>(model.begin(), model.end()));
-  if (!same) {
-    fprintf(stderr, "list and model differ: %s\n", same.message());
+  const std::string wrong =
+      list_mismatch(any, std::vector<const char*>(model.begin(), model.end()));
+  if (!wrong.empty()) {
+    fprintf(stderr, "list and model differ: %s\n", wrong.c_str());
     abort();
   }
   require(alloc_fault_live() == static_cast<long>(model.size()) + 1,
@@ -269,9 +269,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       model.insert(model.begin() + index, theirs.begin() + first - 1,
                    theirs.begin() + last);
       theirs.erase(theirs.begin() + first - 1, theirs.begin() + last);
-      ::testing::AssertionResult kept = list_holds(
-          other, std::vector<const char*>(theirs.begin(), theirs.end()));
-      require(static_cast<bool>(kept), "move leaves the other list whole");
+      require(list_mismatch(
+                  other, std::vector<const char*>(theirs.begin(), theirs.end()))
+                  .empty(),
+              "move leaves the other list whole");
       list_destroy(other);
       break;
     }

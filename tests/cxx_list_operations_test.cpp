@@ -98,6 +98,17 @@ TEST_F(CxxList, SplicesANodeOrARunFromAnotherListOrATemporary) {
   expected.push_back(x);
   expected.push_back(y);
   EXPECT_TRUE(list_holds(l.head(), expected));
+  /* A node and a run of one given as a temporary. */
+  list giving{y, x, y};
+  l.splice(l.begin(), std::move(giving), std::next(giving.begin()));
+  // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+  l.splice(l.end(), std::move(giving), giving.begin(), giving.end());
+  expected.insert(expected.begin(), x);
+  expected.push_back(y);
+  expected.push_back(y);
+  EXPECT_TRUE(list_holds(l.head(), expected));
+  // NOLINTNEXTLINE(bugprone-use-after-move,clang-analyzer-cplusplus.Move)
+  EXPECT_TRUE(list_holds(giving.head(), {}));
   /* An empty run or list moves nothing, anywhere; the next push_back still
    * lands in this list, not in the one given. */
   l.splice(l.begin(), other);
@@ -305,6 +316,15 @@ TEST_F(CxxList, MergesStablyWithTheFormsSortTakes) {
     l.merge(list{a, c});
     EXPECT_TRUE(list_holds(l.head(), {a, c}));
     l.merge(l);
+    /* Between two lists at known places in memory, each way. */
+    list pair[2] = {list{b1}, list{b2}};
+    pair[1].merge(pair[0]);
+    EXPECT_TRUE(list_holds(pair[1].head(), {b1, b2}));
+    EXPECT_TRUE(pair[0].empty());
+    pair[0] = list{d};
+    pair[0].merge(pair[1]);
+    EXPECT_TRUE(list_holds(pair[0].head(), {b1, b2, d}));
+    EXPECT_TRUE(pair[1].empty());
     list empty;
     l.merge(empty, [](const char*, const char*) -> bool {
       ADD_FAILURE() << "nothing to compare";
@@ -348,6 +368,16 @@ TEST_F(CxxList, CopiesHoldTheSameItemsInNewNodes) {
   const list& itself = target;
   target = itself;
   EXPECT_TRUE(list_holds(target.head(), texts));
+  /* Between two lists at known places in memory, each way: whether the
+   * other is this one is a matter of identity, not of which lies lower. */
+  list pair[2] = {list{text("low")}, list{text("high")}};
+  const std::vector<const char*> high = order(pair[1]);
+  pair[0] = pair[1]; /* the lower from the higher */
+  EXPECT_TRUE(list_holds(pair[0].head(), high));
+  const list fresh{text("fresh")};
+  pair[0] = fresh;
+  pair[1] = pair[0]; /* the higher from the lower */
+  EXPECT_TRUE(list_holds(pair[1].head(), order(fresh)));
 
   for (long fail = 1; fail <= 6; ++fail) {
     SCOPED_TRACE(fail);

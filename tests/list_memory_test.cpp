@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include <map>
 
@@ -25,6 +26,7 @@ namespace {
 bool watching = false;
 std::map<void*, size_t>* held = nullptr;
 int freed_twice = 0;
+size_t largest = 0; /* the largest block had while watching */
 
 } // namespace
 
@@ -42,6 +44,7 @@ extern "C" void* __wrap_realloc(void* block, size_t size) {
   void* moved = __real_realloc(block, size);
   if (watching && moved != nullptr) {
     watching = false;
+    if (size > largest) largest = size;
     if (block != nullptr && held->erase(block) == 0) ++freed_twice;
     (*held)[moved] = size;
     watching = true;
@@ -88,9 +91,12 @@ TEST(ShippedAllocator, EveryNodeIsOneBlockAndGoesBackOnce) {
   EXPECT_EQ(freed_twice, 0);
 }
 
-/* 600 nodes: the buffer is asked for, grown during the walk and grown
- * again for the merges, and then given back. */
-TEST(ShippedAllocator, TheBufferedSortGivesItsBufferBack) {
+int32_t by_first_letter(const char* a, const char* b) { return a[0] - b[0]; }
+
+/* 600 nodes: each buffered sort and the text sort asks for its buffer,
+ * grows it during the walk and again for the merges, two entries of two
+ * pointers a node, and then gives it back. */
+TEST(ShippedAllocator, TheBufferedSortsTakeTheirBufferAndGiveItBack) {
   static char items[600][4];
   list_node* head = list_create();
   list_node* last = head;
@@ -99,17 +105,31 @@ TEST(ShippedAllocator, TheBufferedSortGivesItsBufferBack) {
     last = list_append(last, items[i]);
   }
   ASSERT_NE(last, nullptr) << "out of memory";
-  std::map<void*, size_t> blocks;
-  held = &blocks;
-  freed_twice = 0;
-  watching = true;
-  list_sort_buffered(head, [](const char* a, const char* b) -> int32_t {
-    return a[0] - b[0];
-  });
-  watching = false;
-  EXPECT_TRUE(blocks.empty()) << blocks.size() << " blocks never freed";
-  EXPECT_EQ(freed_twice, 0);
-  EXPECT_EQ(list_count(head), 600);
+  const struct {
+    const char* name;
+    void (*sort)(list_node*);
+  } sorts[] = {
+      {"list_sort_buffered",
+       [](list_node* h) { list_sort_buffered(h, by_first_letter); }},
+      {"list_sort_text", [](list_node* h) { list_sort_text(h); }},
+  };
+  for (const auto& sort : sorts) {
+    SCOPED_TRACE(sort.name);
+    std::map<void*, size_t> blocks;
+    held = &blocks;
+    freed_twice = 0;
+    largest = 0;
+    watching = true;
+    sort.sort(head);
+    watching = false;
+    /* Two entries a node, each of two pointers, or of a pointer and a
+     * 64-bit key. */
+    EXPECT_GE(largest, 600 * 4 * sizeof(void*)) << "the buffer it took";
+    EXPECT_LE(largest, 600 * 2 * (sizeof(uint64_t) + 8));
+    EXPECT_TRUE(blocks.empty()) << blocks.size() << " blocks never freed";
+    EXPECT_EQ(freed_twice, 0);
+    EXPECT_EQ(list_count(head), 600);
+  }
   list_destroy(head);
 }
 

@@ -8,8 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <string.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/mman.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <random>
@@ -155,22 +159,44 @@ TEST_P(ListSortText, EmptyAndSingleNodeLists) {
 class EdgeTexts {
 public:
   char* operator()(const char* text) {
-    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    auto* pages =
-        static_cast<char*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE,
-                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
-    if (pages == MAP_FAILED || mprotect(pages + page, page, PROT_NONE) != 0)
-      abort();
+    char* pages = map_two_pages();
     mapped_.push_back(pages);
     const size_t length = strlen(text) + 1;
     return static_cast<char*>(memcpy(pages + page - length, text, length));
   }
   ~EdgeTexts() {
-    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    for (char* pages : mapped_) munmap(pages, 2 * page);
+    for (char* pages : mapped_) unmap(pages);
   }
 
 private:
+#if defined(_WIN32)
+  const size_t page = [] {
+    SYSTEM_INFO info;
+    GetSystemInfo(&info);
+    return static_cast<size_t>(info.dwPageSize);
+  }();
+  char* map_two_pages() const {
+    auto* pages = static_cast<char*>(VirtualAlloc(
+        nullptr, 2 * page, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    DWORD was;
+    if (pages == nullptr ||
+        !VirtualProtect(pages + page, page, PAGE_NOACCESS, &was))
+      abort();
+    return pages;
+  }
+  void unmap(char* pages) const { VirtualFree(pages, 0, MEM_RELEASE); }
+#else
+  const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  char* map_two_pages() const {
+    auto* pages =
+        static_cast<char*>(mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    if (pages == MAP_FAILED || mprotect(pages + page, page, PROT_NONE) != 0)
+      abort();
+    return pages;
+  }
+  void unmap(char* pages) const { munmap(pages, 2 * page); }
+#endif
   std::vector<char*> mapped_;
 };
 

@@ -608,9 +608,11 @@ list_sort_buffered_with_last(list_node* node, list_compare_data_fn compare,
  * all share, and a key read from each text at each depth it is looked at;
  * no comparison of whole texts but for runs of fewer than 64 entries and
  * texts sharing more than 256 bytes. The buffer holds two (key, node)
- * pairs per node: 32 bytes per node on a 64-bit system, 24 on a 32-bit
- * one; while it grows during the walk, realloc may briefly hold one pair
- * more per node. An empty list or a single node allocates nothing.
+ * pairs per node, a key being 8 bytes: 32 bytes per node on a 64-bit
+ * system, 24 on a 32-bit one (32 where 64-bit integers align to 8 bytes,
+ * as on Windows); while it grows during the walk, realloc may briefly hold
+ * one pair more per node. An empty list or a single node allocates
+ * nothing.
  * @par Failed allocation
  * Nothing is lost: when the buffer cannot be had or grown, the list is
  * still untouched, and it is sorted by `list_sort`'s merges, by strcmp,

@@ -1153,7 +1153,8 @@ public:
    * strcmp; like std::list::sort, it cannot fail.
    * @par Cost
    * O(n k / 8) for the k first bytes that tell the texts apart, and a
-   * buffer of 32 bytes per node while it runs (24 on a 32-bit system).
+   * buffer of 32 bytes per node while it runs (24 or 32 on a 32-bit
+   * system), as list_sort_text says.
    */
   void sort() noexcept {
     if (head_ == nullptr) return;

@@ -19,7 +19,7 @@ function(demo_test name exe input expected)
     -DINPUT=${input_dir}/${input}
     -DEXPECTED=${demo_dir}/${expected}
     ${ARGN}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/run_program.cmake)
   set_tests_properties(${name} PROPERTIES LABELS "demo;memcheck")
 endfunction()
 

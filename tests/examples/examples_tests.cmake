@@ -15,7 +15,7 @@ function(example_test name program expected)
     "-DEMULATOR=${CMAKE_CROSSCOMPILING_EMULATOR}"
     -DINPUT=${input} "-DARGS=${arg_ARGS}"
     -DEXPECTED=${examples_data}/${expected}
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/run_program.cmake)
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/run_program.cmake)
   set_tests_properties(example.${name} PROPERTIES LABELS "examples;memcheck")
 endfunction()
 

@@ -4,8 +4,10 @@
 # The release archives as a user gets them; run by the tests labelled
 # packages (configure with -DLINKED_LIST_PACKAGE_TESTS=ON, or the presets
 # tgz, windows-zip and windows-shared-zip).
-#   test_packages.sh archive <.tar.gz or .zip> <static|shared>
-#       unpacked into a fresh folder: a C program built against it with
+#   test_packages.sh archive <.tar.gz or .zip> <static|shared> [libdir]
+#       unpacked into a fresh folder (its libraries in libdir, lib when not
+#       given, as the build's CMAKE_INSTALL_LIBDIR puts them): a C program
+#       built against it with
 #       find_package and with pkg-config runs, and so does the demo (under
 #       Wine for Windows), printing its transcript
 set -euo pipefail
@@ -17,12 +19,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 archive() {
-  local file kind=$2 root=$work/root run=$work/run
+  local file kind=$2 lib=${3:-lib} root=$work/root run=$work/run
   file=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
   mkdir "$root" "$run"
   (cd "$root" && cmake -E tar xf "$file")
   local files=(include/linked_list.h include/linked_list.hpp
-    lib/cmake/linked_list/linked_listConfig.cmake lib/pkgconfig/linked_list.pc
+    "$lib/cmake/linked_list/linked_listConfig.cmake" "$lib/pkgconfig/linked_list.pc"
     share/doc/linked_list/LICENSE share/doc/linked_list/README.md
     share/doc/linked_list/bench/RESULTS.md share/doc/linked_list/bench/sort_time.png
     share/man/man1/list_demo.1)
@@ -31,13 +33,13 @@ archive() {
     windows=1
     files+=(bin/list_demo.exe)
     if [ "$kind" = shared ]; then
-      files+=(bin/liblinked_list.dll lib/liblinked_list.dll.a
-        lib/linked_list.lib lib/linked_list.def)
+      files+=(bin/liblinked_list.dll "$lib/liblinked_list.dll.a"
+        "$lib/linked_list.lib" "$lib/linked_list.def")
     else
-      files+=(lib/liblinked_list.a)
+      files+=("$lib/liblinked_list.a")
     fi
   else
-    files+=(bin/list_demo lib/liblinked_list.a)
+    files+=(bin/list_demo "$lib/liblinked_list.a")
   fi
   local path
   for path in "${files[@]}"; do
@@ -67,12 +69,12 @@ archive() {
   fi
 
   cmake_consumer "$consumer/c" "$work/cmake" "${toolchain[@]}" \
-    -Dlinked_list_DIR="$root/lib/cmake/linked_list"
+    -Dlinked_list_DIR="$root/$lib/cmake/linked_list"
   cp "$work/cmake/consumer$exe" "$run/cmake-consumer$exe"
   "${runner[@]}" "$run/cmake-consumer$exe"
 
   # shellcheck disable=SC2086
-  PKG_CONFIG_LIBDIR=$root/lib/pkgconfig pkg_config_consumer "$cc" \
+  PKG_CONFIG_LIBDIR=$root/$lib/pkgconfig pkg_config_consumer "$cc" \
     "$run/pc-consumer$exe" $static_flag
   "${runner[@]}" "$run/pc-consumer$exe"
 
@@ -82,6 +84,6 @@ archive() {
 }
 
 case $1 in
-archive) archive "$2" "$3" ;;
+archive) archive "$2" "$3" "${4:-lib}" ;;
 *) echo "no check '$1'" >&2; exit 2 ;;
 esac

@@ -8,43 +8,11 @@
 #include <dlfcn.h>
 #endif
 
-::testing::AssertionResult list_holds(list_node* node,
+::testing::AssertionResult list_holds(const list_node* node,
                                       const std::vector<const char*>& items) {
-  list_node* head = node;
-  while (head->prev_node != nullptr) head = head->prev_node;
-  if (head->position != 0)
-    return ::testing::AssertionFailure()
-           << "head holds position " << head->position;
-  if (head->item != nullptr)
-    return ::testing::AssertionFailure() << "the head holds an item";
-
-  int32_t expected = 0;
-  for (list_node* n = head; n->next_node != nullptr; n = n->next_node) {
-    list_node* next = n->next_node;
-    ++expected;
-    if (static_cast<size_t>(expected) > items.size())
-      return ::testing::AssertionFailure()
-             << "more than " << items.size() << " data nodes";
-    if (next->prev_node != n)
-      return ::testing::AssertionFailure()
-             << "node " << expected << " does not link back to its predecessor";
-    if (next->position != expected)
-      return ::testing::AssertionFailure()
-             << "node " << expected << " holds position " << next->position;
-    if (next->item != items[static_cast<size_t>(expected - 1)])
-      return ::testing::AssertionFailure()
-             << "node " << expected << " holds \"" << next->item
-             << "\" instead of \"" << items[static_cast<size_t>(expected - 1)]
-             << "\"";
-  }
-  if (static_cast<size_t>(expected) != items.size())
-    return ::testing::AssertionFailure()
-           << expected << " data nodes instead of " << items.size();
-  if (list_count(node) != expected)
-    return ::testing::AssertionFailure()
-           << "list_count gives " << list_count(node) << " for " << expected
-           << " nodes";
-  return ::testing::AssertionSuccess();
+  const std::string wrong = list_mismatch(node, items);
+  if (wrong.empty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << wrong;
 }
 
 list_node* list_of(const std::vector<char*>& items) {
@@ -71,15 +39,6 @@ std::vector<const char*> items_of(list_node* node) {
   for (list_node* n = list_first(node); n != nullptr; n = n->next_node)
     items.push_back(n->item);
   return items;
-}
-
-int32_t by_text(const char* left, const char* right) {
-  return strcmp(left, right);
-}
-
-int32_t by_first_byte(const char* left, const char* right) {
-  return static_cast<unsigned char>(left[0]) -
-         static_cast<unsigned char>(right[0]);
 }
 
 std::vector<std::pair<const char*, const char*>> compare_calls;

@@ -1,6 +1,8 @@
 /* SPDX-License-Identifier: MIT */
 /*
- * The one check of a whole list: links both ways, positions and items.
+ * The tests' checks: the one check of a whole list (list_whole.h) as a
+ * GoogleTest assertion, the texts the tests hand the library, and the two
+ * forms of each comparing operation.
  */
 #ifndef LIST_CHECK_H
 #define LIST_CHECK_H
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "linked_list.h"
+#include "list_whole.h"
 
 /* Holds test texts at addresses that never move, so that their pointers can
  * serve as list items and be compared by identity. */
@@ -26,11 +29,9 @@ private:
   std::deque<std::string> store_;
 };
 
-/* Success when the list that node belongs to is a head (no predecessor,
- * position 0, no item) followed by exactly items, by pointer, in order, each
- * node linked back to the one before it, numbered 1..n, the last without a
- * successor, and list_count agreeing. */
-::testing::AssertionResult list_holds(list_node* node,
+/* Success when list_mismatch finds nothing wrong, and what it found
+ * otherwise. */
+::testing::AssertionResult list_holds(const list_node* node,
                                       const std::vector<const char*>& items);
 
 /* A new list holding items in order, built by appends; the test program
@@ -44,11 +45,6 @@ std::vector<const char*> inserted(const std::vector<char*>& items, size_t index,
 
 /* The items of the list in chain order. */
 std::vector<const char*> items_of(list_node* node);
-
-/* Comparison functions for the library's callbacks. by_text is strcmp;
- * by_first_byte sees only the first byte, so "B1" and "B2" tie. */
-extern "C" int32_t by_text(const char* left, const char* right);
-extern "C" int32_t by_first_byte(const char* left, const char* right);
 
 /* by_first_byte, recording every call's (left, right) in compare_calls. */
 extern std::vector<std::pair<const char*, const char*>> compare_calls;

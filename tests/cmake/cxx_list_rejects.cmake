@@ -3,7 +3,7 @@
 # rejects, in C++17 and in C++20 (the orderings only there), and checks that
 # each compile fails and says which forms it takes.
 #   cmake -DCXX=<compiler> -DINCLUDE=<dir> -DSOURCE=<cpp> -DWORK=<dir>
-#         -P cxx_list_rejects_test.cmake
+#         -P cxx_list_rejects.cmake
 set(expected "a comparison returns bool")
 set(forms "float;double;unsigned;std::string;another class;std::partial_ordering;float in insert_sorted")
 file(MAKE_DIRECTORY "${WORK}")

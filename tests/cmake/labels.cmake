@@ -2,7 +2,7 @@
 # Every label this build's tests carry is one CONTRIBUTING.md lists, so that
 # the list a contributor picks tests by cannot fall behind the build.
 #   cmake -DCTEST=<ctest> -DBUILD=<build dir> -DLIST=<CONTRIBUTING.md>
-#         -P labels_test.cmake
+#         -P labels.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${CTEST}" --print-labels WORKING_DIRECTORY "${BUILD}"
   OUTPUT_VARIABLE printed COMMAND_ERROR_IS_FATAL ANY)

@@ -4,7 +4,7 @@
 #   cmake -DCLANG=<clang> -DLLD_LINK=<lld-link> -DDLLTOOL=<llvm-dlltool>
 #         -DSOURCE=<msvc_link_test.c> -DKERNEL32_DEF=<.def> -DINCLUDE=<dir>
 #         -DIMPORT_LIBRARY=<linked_list.lib> -DDLL=<liblinked_list.dll>
-#         -DWORK=<dir> -DWINE=<wine> -P msvc_link_test.cmake
+#         -DWORK=<dir> -DWINE=<wine> -P msvc_link.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/run")
 

@@ -7,7 +7,7 @@
 # code after its opening comment, word for word, and what README says it
 # prints is what the example test expects.
 #   cmake -DREADME=<README.md> -DSOURCE=<dir> -DDEMO=<list_demo, relative to
-#         the build directory> -P readme_test.cmake
+#         the build directory> -P readme.cmake
 file(READ "${README}" readme)
 set(problems "")
 
