@@ -116,223 +116,16 @@ class list;
 /** @brief What linked_list::list is made of: its iterators, and helpers
  * of no use on their own. */
 namespace detail {
-
 /** @cond INTERNAL */
-/* The two errors, thrown, or reported and fatal without exceptions. */
-[[noreturn]] inline void out_of_memory(const char* call) {
-#if LINKED_LIST_HPP_EXCEPTIONS
-  (void)call;
-  throw std::bad_alloc();
-#else
-  std::fprintf(stderr, "linked_list::list::%s: out of memory\n", call);
-  std::abort();
-#endif
-}
-
-[[noreturn]] inline void no_such_position(const char* call) {
-#if LINKED_LIST_HPP_EXCEPTIONS
-  throw std::out_of_range(std::string("linked_list::list::") + call +
-                          ": no data node holds the position");
-#else
-  std::fprintf(
-      stderr, "linked_list::list::%s: no data node holds the position\n", call);
-  std::abort();
-#endif
-}
-
-/* The forms a comparison may take, told apart by what it returns. */
-template <class Compare> struct comparison_form {
-  static constexpr bool callable =
-      std::is_invocable_v<Compare&, const char*, const char*>;
-  using result =
-      std::remove_cv_t<std::remove_reference_t<typename std::conditional_t<
-          callable, std::invoke_result<Compare&, const char*, const char*>,
-          std::enable_if<true, void>>::type>>;
-  static constexpr bool less = std::is_same_v<result, bool>;
-  static constexpr bool three_way =
-      std::is_integral_v<result> && std::is_signed_v<result> && !less;
-#ifdef LINKED_LIST_HPP_ORDERINGS
-  static constexpr bool ordering =
-      std::is_same_v<result, std::strong_ordering> ||
-      std::is_same_v<result, std::weak_ordering>;
-#else
-  static constexpr bool ordering = false;
-#endif
-  static_assert(callable,
-                "linked_list::list: a comparison is called with two const "
-                "char* items, left and right");
-  static_assert(!callable || less || three_way || ordering,
-                "linked_list::list: a comparison returns bool (a strict weak "
-                "\"less\", as std::list::sort takes), a signed integer "
-                "(negative, zero or positive, as strcmp gives), or, in C++20, "
-                "std::strong_ordering or std::weak_ordering");
-};
-
-/* A three-way result as the C library takes it: negative, zero or
- * positive. A signed integer that fits is passed on unchanged, a wider one
- * by its sign alone, so that no result is cut to 32 bits. No branch: a
- * sort's comparisons are as unpredictable as its input, and one
- * mispredicted branch per comparison is felt. */
-template <class Result> int32_t three_way(Result result) noexcept {
-  if constexpr (std::is_integral_v<Result> &&
-                sizeof(Result) <= sizeof(int32_t)) {
-    return result;
-  } else {
-    return static_cast<int32_t>((result > 0) - (result < 0));
-  }
-}
-
-/* A caller's comparison, carried through the C library's data pointer.
- * With exceptions, the first one it throws is held; every comparison after
- * it answers "equal" without calling the caller, so the C sort finishes
- * relinking and the C sorted insert walks to the end and inserts nothing,
- * and the list owner throws the held exception once the C call has
- * returned. */
-template <class Compare> struct carried_compare {
-  using form = comparison_form<Compare>;
-  Compare& compare;
-#if LINKED_LIST_HPP_EXCEPTIONS
-  std::exception_ptr error{};
-#endif
-  bool placed = false; /* some node sorted after the item being inserted */
-
-  /* The caller's answer for the sort, whose left item comes from the
-   * earlier run: a "less" is asked whether the right item goes first, as
-   * std::list::merge asks, so that a tie keeps the earlier node in front. */
-  int32_t for_sort(const char* left, const char* right) {
-    if constexpr (form::less) {
-      return compare(right, left) ? 1 : 0;
-#ifdef LINKED_LIST_HPP_ORDERINGS
-    } else if constexpr (form::ordering) {
-      const auto order = compare(left, right);
-      /* std::is_lt, not "order < 0", whose literal 0 a consumer's
-       * -Wzero-as-null-pointer-constant would take for a null pointer. */
-      return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
-#endif
-    } else {
-      return three_way(compare(left, right));
-    }
-  }
-
-  /* The caller's answer for the sorted insert, whose left item is the new
-   * one: a negative result puts it before the node. */
-  int32_t for_insert(const char* left, const char* right) {
-    if constexpr (form::less) {
-      return compare(left, right) ? -1 : 0;
-    } else {
-      return for_sort(left, right);
-    }
-  }
-
-  /* One answer from the caller's comparison, under the rule above: no
-   * exception crosses the C library. */
-  template <class Answer> int32_t guarded(Answer answer) noexcept {
-#if LINKED_LIST_HPP_EXCEPTIONS
-    if (error) return 0;
-    try {
-      return answer();
-    } catch (...) {
-      error = std::current_exception();
-      return 0;
-    }
-#else
-    return answer();
-#endif
-  }
-
-  /* For list_sort_with_data. */
-  static int32_t LINKED_LIST_CALL sort_call(const char* left, const char* right,
-                                            void* data) noexcept {
-    auto& self = *static_cast<carried_compare*>(data);
-    return self.guarded([&] { return self.for_sort(left, right); });
-  }
-
-  /* For list_insert_sorted_with_data: also notes whether the walk found
-   * its place, which the C call's NULL alone cannot tell from no memory. */
-  static int32_t LINKED_LIST_CALL insert_call(const char* left,
-                                              const char* right,
-                                              void* data) noexcept {
-    auto& self = *static_cast<carried_compare*>(data);
-    const int32_t result =
-        self.guarded([&] { return self.for_insert(left, right); });
-    if (result < 0) self.placed = true;
-    return result;
-  }
-
-  void rethrow() const {
-#if LINKED_LIST_HPP_EXCEPTIONS
-    if (error) std::rethrow_exception(error);
-#endif
-  }
-};
-
-/* The order meant for texts when no comparison is given: byte by byte, as
- * strcmp sees it (operator< on char* would compare addresses). */
+/* The machinery list's members use, defined at the end of this header. */
+[[noreturn]] inline void out_of_memory(const char* call);
+[[noreturn]] inline void no_such_position(const char* call);
+template <class Compare> struct carried_compare;
+template <class Ask> struct carried_predicate;
+template <class Same> struct repeats;
 inline int32_t LINKED_LIST_CALL compare_bytes(const char* left,
-                                              const char* right) noexcept {
-  return three_way(std::strcmp(left, right));
-}
-
-/* A caller's predicate, carried through list_remove_if's data pointer, for
- * remove_if, remove and unique alike. Ask is what a call decides, from the
- * item and what the carrier has seen; a node it picks goes. With
- * exceptions, the first one the caller's code throws is held, and every
- * node after it is kept without asking, so that exactly the nodes picked
- * before it go; the list owner throws it once the C call has returned. It
- * notes whether the last node asked about went, which moves the list's
- * last node. */
-template <class Ask> struct carried_predicate {
-  Ask ask;
-#if LINKED_LIST_HPP_EXCEPTIONS
-  std::exception_ptr error{};
-#endif
-  bool last_went = false;
-
-  /* For list_remove_if, whose items are the caller's char* texts. */
-  static int32_t LINKED_LIST_CALL call(const char* text, void* data) noexcept {
-    auto& self = *static_cast<carried_predicate*>(data);
-    char* const item = const_cast<char*>(text);
-    self.last_went = false;
-#if LINKED_LIST_HPP_EXCEPTIONS
-    if (self.error) return 0;
-    try {
-      self.last_went = self.ask(item);
-    } catch (...) {
-      self.error = std::current_exception();
-    }
-#else
-    self.last_went = self.ask(item);
-#endif
-    return self.last_went ? 1 : 0;
-  }
-
-  void rethrow() const {
-#if LINKED_LIST_HPP_EXCEPTIONS
-    if (error) std::rethrow_exception(error);
-#endif
-  }
-};
-
-/* unique's question for list_remove_if, which asks about each node in
- * order: whether the node repeats the last one kept. */
-template <class Same> struct repeats {
-  Same& same;
-  char* kept = nullptr; /* NULL until the first node is kept */
-
-  bool operator()(char* const& item) {
-    if (kept != nullptr && same(static_cast<char* const&>(kept), item))
-      return true;
-    kept = item;
-    return false;
-  }
-};
-
-/* unique's repeats when no predicate is given: the same text, byte by
- * byte, as sort() orders them. */
-inline bool same_bytes(const char* left, const char* right) noexcept {
-  return std::strcmp(left, right) == 0;
-}
-
+                                              const char* right) noexcept;
+inline bool same_bytes(const char* left, const char* right) noexcept;
 /** @endcond */
 
 /**
@@ -529,7 +322,7 @@ public:
   static list adopt(list_node* node) noexcept {
     list adopted(nullptr);
     adopted.head_ = list_head(node);
-    adopted.last_ = adopted.head_;
+    adopted.hint_at(adopted.head_);
     return adopted;
   }
 
@@ -763,7 +556,7 @@ public:
     if (head_ == nullptr) make_head("push_back");
     list_node* fresh = list_append(hint_last(), item);
     if (fresh == nullptr) detail::out_of_memory("push_back");
-    last_ = fresh;
+    hint_at(fresh);
     return iterator(fresh);
   }
 
@@ -888,8 +681,8 @@ public:
     list_node* after =
         where.node_ != nullptr ? where.node_->prev_node : hint_last();
     list_splice(after, other.head_);
-    other.last_ = other.head_;
-    if (where.node_ == nullptr) last_ = moved_last;
+    other.hint_at(other.head_);
+    if (where.node_ == nullptr) hint_at(moved_last);
   }
   /** @brief splice() from a temporary.
    * @param where Where the nodes go. @param other The list they come from. */
@@ -914,9 +707,9 @@ public:
     list_node* after =
         where.node_ != nullptr ? where.node_->prev_node : hint_last();
     if (after == node) return; /* where is the node after it */
-    if (other.last_ == node) other.last_ = node->prev_node;
+    other.hint_lost(node, node);
     list_move(after, node);
-    if (where.node_ == nullptr) last_ = node;
+    if (where.node_ == nullptr) hint_at(node);
   }
   /** @brief splice() of one node from a temporary.
    * @param where Where the node goes. @param other The list holding it.
@@ -940,19 +733,16 @@ public:
   void splice(const_iterator where, list& other, const_iterator first,
               const_iterator last) {
     if (first == last) return;
-    /* With other's hint on its last node, only a run that ends there holds
-     * it, and then the hint moves to the node before the run. */
-    list_node* const other_last = other.hint_last();
     list_node* run_first = first.node_;
     list_node* run_last =
-        last.node_ != nullptr ? last.node_->prev_node : other_last;
+        last.node_ != nullptr ? last.node_->prev_node : other.hint_last();
     if (head_ == nullptr) make_head("splice");
     list_node* after =
         where.node_ != nullptr ? where.node_->prev_node : hint_last();
     if (after == run_last || after == run_first->prev_node) return;
-    if (run_last == other_last) other.last_ = run_first->prev_node;
+    other.hint_lost(run_first, run_last);
     list_move_range(after, run_first, run_last);
-    if (where.node_ == nullptr) last_ = run_last;
+    if (where.node_ == nullptr) hint_at(run_last);
   }
   /** @brief splice() of a run from a temporary.
    * @param where Where the nodes go. @param other The list holding them.
@@ -981,8 +771,8 @@ public:
     list_node* mine = hint_last();
     list_node* theirs = other.hint_last();
     list_merge_with_data(head_, other.head_, carried.sort_call, &carried);
-    last_ = mine->next_node == nullptr ? mine : theirs;
-    other.last_ = other.head_;
+    hint_at(mine->next_node == nullptr ? mine : theirs);
+    other.hint_at(other.head_);
     carried.rethrow();
   }
   /** @brief merge() from a temporary.
@@ -1016,7 +806,7 @@ public:
   iterator erase(const_iterator where) noexcept {
     list_node* node = where.node_;
     list_node* next = node->next_node;
-    if (node == last_) last_ = node->prev_node;
+    hint_lost(node, node);
     list_remove(node);
     return at(next);
   }
@@ -1033,7 +823,7 @@ public:
   iterator erase(const_iterator first, const_iterator last) noexcept {
     if (first.node_ != nullptr && first != last) {
       /* The hint moves to a node that stays. */
-      last_ = last.node_ != nullptr ? last.node_ : first.node_->prev_node;
+      hint_at(last.node_ != nullptr ? last.node_ : first.node_->prev_node);
       list_remove_range(first.node_, last.node_);
     }
     return at(last.node_);
@@ -1142,7 +932,10 @@ public:
   template <class Compare> void sort(Compare&& compare) {
     if (head_ == nullptr) return;
     detail::carried_compare<std::remove_reference_t<Compare>> carried{compare};
-    list_sort_buffered_with_last(head_, carried.sort_call, &carried, &last_);
+    list_node* sorted_last = nullptr;
+    list_sort_buffered_with_last(head_, carried.sort_call, &carried,
+                                 &sorted_last);
+    hint_at(sorted_last);
     carried.rethrow();
   }
   /**
@@ -1158,8 +951,9 @@ public:
    */
   void sort() noexcept {
     if (head_ == nullptr) return;
-    hint_last();
-    list_sort_text_with_last(head_, &last_);
+    list_node* last = hint_last();
+    list_sort_text_with_last(head_, &last);
+    hint_at(last);
   }
 
   /**
@@ -1171,8 +965,8 @@ public:
   void reverse() noexcept {
     if (head_ == nullptr || head_->next_node == nullptr) return;
     list_node* first = head_->next_node;
-    list_reverse(last_); /* from the last node: one pass */
-    last_ = first;
+    list_reverse(hint_last()); /* from the last node: one pass */
+    hint_at(first);
   }
 
   /** @} */
@@ -1196,7 +990,7 @@ public:
    * @return The head; NULL for a moved-from list.
    */
   list_node* release() noexcept {
-    last_ = nullptr;
+    hint_at(nullptr);
     return std::exchange(head_, nullptr);
   }
   /** @} */
@@ -1222,19 +1016,35 @@ private:
   void make_head(const char* call) {
     head_ = list_create();
     if (head_ == nullptr) detail::out_of_memory(call);
-    last_ = head_;
+    hint_at(head_);
   }
 
+  /* The object's hint to its last node, last_: a node of the list at or
+   * before its last one, or NULL without a list. Every member keeps it on
+   * the last node, so that size(), back() and --end() cost O(1); C calls
+   * through head() may leave it on an earlier node, never off the list,
+   * and then a walk forward finds the last. As std::list's size has its
+   * few writers, these alone write the hint, each saying what happened. */
+
   /* The last node of the chain (the head of an empty list), found forward
-   * from the hint; only for a list with a head, whose hint is never NULL.
-   * Every member keeps the hint on the last node, so that this costs O(1);
-   * C calls through head() may leave it on an earlier node of the list,
-   * never off it, and then the walk forward finds the last. Finding it
-   * changes nothing. */
+   * from the hint; only for a list with a head. Finding it changes
+   * nothing. */
   list_node* find_last() const noexcept { return list_last(last_); }
 
   /* The same, for a change: the hint moves onto the last node. */
   list_node* hint_last() noexcept { return last_ = find_last(); }
+
+  /* node now ends the list, or stands at or before its end: appended,
+   * moved in at the end, left last by a sort or a reversal, or a node that
+   * stays where the end went (the head, for a list just made or emptied). */
+  void hint_at(list_node* node) noexcept { last_ = node; }
+
+  /* The run first..last leaves the list, erased or moved out: the node
+   * before it ends the list if the run held the last node. The hint is put
+   * on the last node first, so that it cannot stay inside the run. */
+  void hint_lost(const list_node* first, const list_node* last) noexcept {
+    if (hint_last() == last) last_ = first->prev_node;
+  }
 
   list_node* data_node_at(int32_t position) const noexcept {
     return position >= 1 && head_ != nullptr ? list_seek(head_, position)
@@ -1257,11 +1067,11 @@ private:
    * carried_predicate for what an exception leaves. */
   template <class Ask> size_type remove_picked(Ask ask) {
     if (head_ == nullptr) return 0;
-    hint_last();
+    hint_last(); /* on the last node, so that no removal leaves it stale */
     detail::carried_predicate<Ask> carried{std::move(ask)};
     const int32_t removed = list_remove_if(head_, carried.call, &carried);
     /* The last node was asked about last. */
-    if (carried.last_went) last_ = list_last(head_);
+    if (carried.last_went) hint_at(list_last(head_));
     carried.rethrow();
     return static_cast<size_type>(removed);
   }
@@ -1269,6 +1079,215 @@ private:
   list_node* head_ = nullptr;
   list_node* last_ = nullptr; /* a node of the list, or NULL */
 };
+
+/** @cond INTERNAL */
+namespace detail {
+
+/* The two errors, thrown, or reported and fatal without exceptions. */
+[[noreturn]] inline void out_of_memory(const char* call) {
+#if LINKED_LIST_HPP_EXCEPTIONS
+  (void)call;
+  throw std::bad_alloc();
+#else
+  std::fprintf(stderr, "linked_list::list::%s: out of memory\n", call);
+  std::abort();
+#endif
+}
+
+[[noreturn]] inline void no_such_position(const char* call) {
+#if LINKED_LIST_HPP_EXCEPTIONS
+  throw std::out_of_range(std::string("linked_list::list::") + call +
+                          ": no data node holds the position");
+#else
+  std::fprintf(
+      stderr, "linked_list::list::%s: no data node holds the position\n", call);
+  std::abort();
+#endif
+}
+
+/* The forms a comparison may take, told apart by what it returns. */
+template <class Compare> struct comparison_form {
+  static constexpr bool callable =
+      std::is_invocable_v<Compare&, const char*, const char*>;
+  using result =
+      std::remove_cv_t<std::remove_reference_t<typename std::conditional_t<
+          callable, std::invoke_result<Compare&, const char*, const char*>,
+          std::enable_if<true, void>>::type>>;
+  static constexpr bool less = std::is_same_v<result, bool>;
+  static constexpr bool three_way =
+      std::is_integral_v<result> && std::is_signed_v<result> && !less;
+#ifdef LINKED_LIST_HPP_ORDERINGS
+  static constexpr bool ordering =
+      std::is_same_v<result, std::strong_ordering> ||
+      std::is_same_v<result, std::weak_ordering>;
+#else
+  static constexpr bool ordering = false;
+#endif
+  static_assert(callable,
+                "linked_list::list: a comparison is called with two const "
+                "char* items, left and right");
+  static_assert(!callable || less || three_way || ordering,
+                "linked_list::list: a comparison returns bool (a strict weak "
+                "\"less\", as std::list::sort takes), a signed integer "
+                "(negative, zero or positive, as strcmp gives), or, in C++20, "
+                "std::strong_ordering or std::weak_ordering");
+};
+
+/* A three-way result as the C library takes it: negative, zero or
+ * positive. A signed integer that fits is passed on unchanged, a wider one
+ * by its sign alone, so that no result is cut to 32 bits. No branch: a
+ * sort's comparisons are as unpredictable as its input, and one
+ * mispredicted branch per comparison is felt. */
+template <class Result> int32_t three_way(Result result) noexcept {
+  if constexpr (std::is_integral_v<Result> &&
+                sizeof(Result) <= sizeof(int32_t)) {
+    return result;
+  } else {
+    return static_cast<int32_t>((result > 0) - (result < 0));
+  }
+}
+
+/* What carries a caller's comparison or predicate through the C library:
+ * no exception may cross it. With exceptions, the first one the caller's
+ * code throws is held, and every call after it answers without calling
+ * the caller (instead); the list owner throws the held one once the C call
+ * has returned and the list is whole again. Without exceptions there is
+ * nothing to hold. The one place the -fno-exceptions branch is written. */
+struct carrier {
+#if LINKED_LIST_HPP_EXCEPTIONS
+  std::exception_ptr error{};
+#endif
+
+  template <class Answer, class Result>
+  Result guarded(Answer answer, Result instead) noexcept {
+#if LINKED_LIST_HPP_EXCEPTIONS
+    if (error) return instead;
+    try {
+      return answer();
+    } catch (...) {
+      error = std::current_exception();
+      return instead;
+    }
+#else
+    (void)instead;
+    return answer();
+#endif
+  }
+
+  void rethrow() const {
+#if LINKED_LIST_HPP_EXCEPTIONS
+    if (error) std::rethrow_exception(error);
+#endif
+  }
+};
+
+/* A caller's comparison, carried through the C library's data pointer.
+ * After a throw every comparison answers "equal", so the C sort finishes
+ * relinking and the C sorted insert walks to the end and inserts nothing. */
+template <class Compare> struct carried_compare : carrier {
+  using form = comparison_form<Compare>;
+  explicit carried_compare(Compare& c) noexcept : compare(c) {}
+  Compare& compare;
+  bool placed = false; /* some node sorted after the item being inserted */
+
+  /* The caller's answer for the sort, whose left item comes from the
+   * earlier run: a "less" is asked whether the right item goes first, as
+   * std::list::merge asks, so that a tie keeps the earlier node in front. */
+  int32_t for_sort(const char* left, const char* right) {
+    if constexpr (form::less) {
+      return compare(right, left) ? 1 : 0;
+#ifdef LINKED_LIST_HPP_ORDERINGS
+    } else if constexpr (form::ordering) {
+      const auto order = compare(left, right);
+      /* std::is_lt, not "order < 0", whose literal 0 a consumer's
+       * -Wzero-as-null-pointer-constant would take for a null pointer. */
+      return std::is_lt(order) ? -1 : std::is_gt(order) ? 1 : 0;
+#endif
+    } else {
+      return three_way(compare(left, right));
+    }
+  }
+
+  /* The caller's answer for the sorted insert, whose left item is the new
+   * one: a negative result puts it before the node. */
+  int32_t for_insert(const char* left, const char* right) {
+    if constexpr (form::less) {
+      return compare(left, right) ? -1 : 0;
+    } else {
+      return for_sort(left, right);
+    }
+  }
+
+  /* For list_sort_with_data. */
+  static int32_t LINKED_LIST_CALL sort_call(const char* left, const char* right,
+                                            void* data) noexcept {
+    auto& self = *static_cast<carried_compare*>(data);
+    return self.guarded([&] { return self.for_sort(left, right); }, int32_t{0});
+  }
+
+  /* For list_insert_sorted_with_data: also notes whether the walk found
+   * its place, which the C call's NULL alone cannot tell from no memory. */
+  static int32_t LINKED_LIST_CALL insert_call(const char* left,
+                                              const char* right,
+                                              void* data) noexcept {
+    auto& self = *static_cast<carried_compare*>(data);
+    const int32_t result =
+        self.guarded([&] { return self.for_insert(left, right); }, int32_t{0});
+    if (result < 0) self.placed = true;
+    return result;
+  }
+};
+
+/* The order meant for texts when no comparison is given: byte by byte, as
+ * strcmp sees it (operator< on char* would compare addresses). */
+inline int32_t LINKED_LIST_CALL compare_bytes(const char* left,
+                                              const char* right) noexcept {
+  return three_way(std::strcmp(left, right));
+}
+
+/* A caller's predicate, carried through list_remove_if's data pointer, for
+ * remove_if, remove and unique alike. Ask is what a call decides, from the
+ * item and what the carrier has seen; a node it picks goes. After a throw
+ * every node is kept without asking, so that exactly the nodes picked
+ * before it go. It notes whether the last node asked about went, which
+ * moves the list's last node. */
+template <class Ask> struct carried_predicate : carrier {
+  explicit carried_predicate(Ask a) : ask(std::move(a)) {}
+  Ask ask;
+  bool last_went = false;
+
+  /* For list_remove_if, whose items are the caller's char* texts. */
+  static int32_t LINKED_LIST_CALL call(const char* text, void* data) noexcept {
+    auto& self = *static_cast<carried_predicate*>(data);
+    char* const item = const_cast<char*>(text);
+    self.last_went =
+        self.guarded([&] { return static_cast<bool>(self.ask(item)); }, false);
+    return self.last_went ? 1 : 0;
+  }
+};
+
+/* unique's question for list_remove_if, which asks about each node in
+ * order: whether the node repeats the last one kept. */
+template <class Same> struct repeats {
+  Same& same;
+  char* kept = nullptr; /* NULL until the first node is kept */
+
+  bool operator()(char* const& item) {
+    if (kept != nullptr && same(static_cast<char* const&>(kept), item))
+      return true;
+    kept = item;
+    return false;
+  }
+};
+
+/* unique's repeats when no predicate is given: the same text, byte by
+ * byte, as sort() orders them. */
+inline bool same_bytes(const char* left, const char* right) noexcept {
+  return std::strcmp(left, right) == 0;
+}
+
+} // namespace detail
+/** @endcond */
 
 /** @cond INTERNAL */
 template <bool Const>
