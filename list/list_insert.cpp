@@ -9,12 +9,10 @@ list_node* list_append(list_node* last, char* item) {
   const lnkl_call call = LNKL_CALL("list_append");
   LNKL_REQUIRE(last != nullptr, last, call, LNKL_NOT_NULL);
   /* Appending after a node that has a successor would cut the rest of the
-   * list off, and leak it. */
-  LNKL_REQUIRE(last->next_node == nullptr, last, call, LNKL_NOT_LAST);
-  /* The new node goes between last and its successor, none in a whole
-   * list: that pair must link to each other. The checked build looks at
-   * last's other neighbour too. */
-  LNKL_ENSURE_NEXT_LINKED(last, call);
+   * list off, and leak it, whether the caller handed the wrong node or the
+   * list is broken there (a ring, say): the hardened build stops too. The
+   * checked build looks at last's other neighbour as well. */
+  LNKL_ENSURE(last->next_node == nullptr, last, call, LNKL_NOT_LAST);
   LNKL_REQUIRE(last->prev_node == nullptr || last->prev_node->next_node == last,
                last, call, LNKL_BROKEN_LINK);
   list_node* node = lnkl_node_alloc();

@@ -85,8 +85,9 @@ void lnkl_buffer_free(void* block);
  * The checks. The plain library trusts its caller and checks nothing, so
  * both kinds vanish there, operands unevaluated (sizeof keeps them named,
  * so that a helper whose only use of its call is a check draws no
- * warning). LNKL_ENSURE states what a whole list always keeps (links both
- * ways, positions climbing by one): the hardened build checks it where a
+ * warning; a pointer as its truth value, which no checker takes for a
+ * mistaken sizeof). LNKL_ENSURE states what a whole list always keeps (links
+ * both ways, positions climbing by one): the hardened build checks it where a
  * walk or a change meets it anyway, to stop at a broken list instead of
  * looping or corrupting memory. LNKL_REQUIRE states a precondition of the
  * call: only the checked build tests those.
@@ -95,12 +96,14 @@ void lnkl_buffer_free(void* block);
 #define LNKL_ENSURE(ok, node, call, rule)                                      \
   (LNKL_UNLIKELY(!(ok)) ? lnkl_violation(call, rule, node) : (void)0)
 #else
-#define LNKL_ENSURE(ok, node, call, rule) ((void)sizeof((ok), (node), (call)))
+#define LNKL_ENSURE(ok, node, call, rule)                                      \
+  ((void)sizeof(!(ok)), (void)sizeof(!(node)), (void)sizeof(call))
 #endif
 #ifdef LINKED_LIST_CHECKED
 #define LNKL_REQUIRE(ok, node, call, rule) LNKL_ENSURE(ok, node, call, rule)
 #else
-#define LNKL_REQUIRE(ok, node, call, rule) ((void)sizeof((ok), (node), (call)))
+#define LNKL_REQUIRE(ok, node, call, rule)                                     \
+  ((void)sizeof(!(ok)), (void)sizeof(!(node)), (void)sizeof(call))
 #endif
 
 /* A hint that the cache line at address will soon be read, or written:
@@ -145,6 +148,14 @@ void lnkl_buffer_free(void* block);
 #define LNKL_ENSURE_LINKED(node, call)                                         \
   (LNKL_ENSURE_PREV_LINKED(node, call), LNKL_ENSURE_NEXT_LINKED(node, call))
 
+/* node, which must be a data node, has a predecessor, which links forward
+ * to it: a data node that has lost its predecessor is as broken as one
+ * whose predecessor has lost it. */
+#define LNKL_ENSURE_FOLLOWS(node, call)                                        \
+  LNKL_ENSURE((node)->prev_node != nullptr &&                                  \
+                  (node)->prev_node->next_node == (node),                      \
+              node, call, LNKL_BROKEN_LINK)
+
 /* The walk checks, made at each step of a walk, from node to a neighbour:
  * link_back, the neighbour's link back, must be node, and position, the
  * neighbour's number, must be expected (node's one more, going forward,
@@ -172,7 +183,8 @@ static inline void lnkl_step(const list_node* node, const list_node* link_back,
             static_cast<uint32_t>(expected), call)
 #else
 #define LNKL_ENSURE_STEP(node, link_back, position, expected, call)            \
-  ((void)sizeof((node), (link_back), (position), (expected), (call)))
+  ((void)sizeof(!(node)), (void)sizeof(!(link_back)), (void)sizeof(position),  \
+   (void)sizeof(expected), (void)sizeof(call))
 #endif
 
 /* A step from node to the neighbour a walk already knows it has, for a
@@ -282,13 +294,14 @@ static inline list_node* lnkl_seek(const list_node* node, int32_t position,
  * change that broke them. O(nodes from start to stop). */
 static inline list_node* lnkl_renumber(list_node* start, int32_t position,
                                        const list_node* stop, lnkl_call call) {
-  list_node* node = start;
-  for (;;) {
+  list_node* last = start;
+  for (list_node* node = start; node != nullptr;
+       node = node != stop ? node->next_node : nullptr) {
     LNKL_ENSURE_NEXT_LINKED(node, call);
     node->position = position++;
-    if (node == stop || node->next_node == nullptr) return node;
-    node = node->next_node;
+    last = node;
   }
+  return last;
 }
 
 #endif /* LNKL_LIST_INTERNAL_H */

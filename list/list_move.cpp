@@ -41,7 +41,7 @@ list_node* list_splice(list_node* after, list_node* other) {
   LNKL_REQUIRE(other_head != after, after, call, LNKL_SAME_LIST);
   list_node* first = other_head->next_node;
   if (first == nullptr || other_head == after) return nullptr;
-  LNKL_ENSURE_PREV_LINKED(first, call);
+  LNKL_ENSURE(first->prev_node == other_head, first, call, LNKL_BROKEN_LINK);
   /* One walk over the moved nodes finds the last of them and gives each
    * the number it will hold. It passes after, and so renumbers it, only
    * when the two are of one list: then the numbers go back, and nothing
@@ -99,7 +99,8 @@ list_node* move_run(list_node* after, list_node* first, list_node* last,
   LNKL_REQUIRE(last != nullptr, last, call, LNKL_NOT_NULL);
   LNKL_REQUIRE(first->prev_node != nullptr, first, call, LNKL_MOVE_HEAD);
   LNKL_ENSURE_LINKED(after, call);
-  LNKL_ENSURE_LINKED(first, call);
+  LNKL_ENSURE_FOLLOWS(first, call);
+  LNKL_ENSURE_NEXT_LINKED(first, call);
 #ifdef LINKED_LIST_CHECKED
   /* last must follow first in its list, and after must stand outside the
    * run: checked before a link changes, since the relinking trusts both. */
@@ -111,7 +112,10 @@ list_node* move_run(list_node* after, list_node* first, list_node* last,
   }
   LNKL_REQUIRE(n == last, first, call, LNKL_NOT_AFTER);
 #endif
-  if (last != first) LNKL_ENSURE_LINKED(last, call);
+  if (last != first) {
+    LNKL_ENSURE_FOLLOWS(last, call);
+    LNKL_ENSURE_NEXT_LINKED(last, call);
+  }
   list_node* before = first->prev_node;
   if (after == before) return first; /* already there */
   /* Read before the links change, while the numbers still describe them. */

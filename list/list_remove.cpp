@@ -37,7 +37,7 @@ void list_remove_range(list_node* first, list_node* last) {
   }
   LNKL_REQUIRE(n == last, first, call, LNKL_NOT_AFTER);
 #endif
-  if (last != nullptr) LNKL_ENSURE_PREV_LINKED(last, call);
+  if (last != nullptr) LNKL_ENSURE_FOLLOWS(last, call);
   prev->next_node = last;
   if (last != nullptr) last->prev_node = prev;
   /* The release walk trusts the chain it frees: in the hardened build each
@@ -45,7 +45,7 @@ void list_remove_range(list_node* first, list_node* last) {
    * strays into another list, stops here rather than freeing twice. */
   for (list_node* gone = first; gone != last;) {
     list_node* next = gone->next_node;
-    if (next != nullptr && next != last) LNKL_STEP_FORWARD(gone, call);
+    if (next != last) LNKL_STEP_FORWARD(gone, call);
     lnkl_node_free(gone);
     gone = next;
   }

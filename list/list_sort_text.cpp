@@ -209,15 +209,11 @@ list_node* fall_back(list_node* head, list_node** last, lnkl_call call) {
 list_node* sort_text(list_node* node, list_node** last, lnkl_call call) {
   list_node* head = lnkl_head(node, call);
   list_node* first = head->next_node;
-  if (first != nullptr) {
-    LNKL_STEP_BACK(first, call);
-    if (first->next_node == nullptr)
-      lnkl_link_after(head, first); /* all that list_sort would mend */
-  }
-  if (first == nullptr || first->next_node == nullptr) {
-    if (last != nullptr) *last = first != nullptr ? first : head;
-    return head;
-  }
+  /* Fewer than two nodes need no buffer: the merges mend them as list_sort
+   * does. */
+  if (first == nullptr || first->next_node == nullptr)
+    return fall_back(head, last, call);
+  LNKL_STEP_BACK(first, call);
 
   /* A list whose last node is known is gathered from both ends at once: on
    * a list scattered through memory each walk is a chain of loads that
@@ -247,9 +243,10 @@ list_node* sort_text(list_node* node, list_node** last, lnkl_call call) {
       buffer[low++] = entry{key_of(front->item), front};
       if (front == back) break;
       buffer[--high] = entry{key_of(back->item), back};
+      /* The link where the walks meet is checked too, from the front. */
       list_node* next = front->next_node;
-      if (next == back) break;
       LNKL_ENSURE_STEP(front, next->prev_node, next->position, low + 1, call);
+      if (next == back) break;
       list_node* prev = back->prev_node;
       LNKL_ENSURE_STEP(back, prev->next_node, prev->position,
                        static_cast<uint32_t>(back->position) - 1u, call);

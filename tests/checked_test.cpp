@@ -31,6 +31,8 @@ const char* const no_predicate = "predicate is NULL";
 const char* const move_head = "the head cannot be moved";
 const char* const no_last = "last is NULL";
 const char* const inside_run = "after lies inside the run it is to follow";
+const char* const not_a_head =
+    "a node without a predecessor holds a position but 0";
 
 int32_t by_text_with_data(const char* left, const char* right, void*) {
   return by_text(left, right);
@@ -134,6 +136,14 @@ TEST_F(Checked, EachNullArgumentStops) {
          list_sort_buffered_with_last(nullptr, by_text_with_data, nullptr,
                                       &last);
        }},
+      {"list_sort_text", not_null, nullptr, [] { list_sort_text(nullptr); }},
+      {"list_sort_text_with_last", not_null, nullptr,
+       [] {
+         list_node* last;
+         list_sort_text_with_last(nullptr, &last);
+       }},
+      {"list_sort_text_with_last", no_last, b,
+       [&] { list_sort_text_with_last(b, nullptr); }},
       {"list_find_item", not_null, nullptr,
        [&] { list_find_item(nullptr, item); }},
       {"list_position_of", not_null, nullptr,
@@ -217,7 +227,25 @@ TEST_F(Checked, MisplacedNodesStop) {
       {"list_move_range", inside_run, c, [&] { list_move_range(c, a, c); }},
       {"list_merge_with_data", same_list, b,
        [&] { list_merge_with_data(b, d, by_text_with_data, nullptr); }},
+      {"list_sort_text_with_last", not_last, c,
+       [&] {
+         list_node* last = c;
+         list_sort_text_with_last(head, &last);
+       }},
   });
+}
+
+/* The line writes any position in full, the widest of either sign among
+ * them: here a head's, which must be 0. */
+TEST_F(Checked, TheLineWritesEveryPosition) {
+  for (int32_t position : {INT32_MIN, -1, 1, 10, INT32_MAX}) {
+    SCOPED_TRACE(position);
+    head->position = position; /* for the line expected, and the child */
+    const std::string line = violation_line("list_count", not_a_head, head);
+    EXPECT_EXIT((alarm(5), list_count(head)), testing::KilledBySignal(SIGABRT),
+                line);
+  }
+  head->position = 0;
 }
 
 /* Every link check compares a neighbour's link with the node itself, so a
@@ -289,6 +317,13 @@ TEST_F(Checked, EachBrokenLinkStops) {
            list_node* last;
            back(), list_sort_buffered_with_last(head, by_text_with_data,
                                                 nullptr, &last);
+         }},
+        {"list_sort_text", broken, b, [&] { back(), list_sort_text(head); }},
+        /* Where the walks from both ends meet, between B and C. */
+        {"list_sort_text_with_last", broken, b,
+         [&] {
+           list_node* last = d;
+           back(), list_sort_text_with_last(head, &last);
          }},
         {"list_sort_buffered", broken, c,
          [&] { back(), list_sort_buffered(c, by_text); }},

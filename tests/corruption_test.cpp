@@ -277,10 +277,7 @@ std::string stop_line(const Fixture& f, const char* call) {
   const std::string rules =
       "(a node's neighbour does not link back to it|a node's position does "
       "not follow its neighbour's|a node without a predecessor holds a "
-      "position but 0"
-#ifdef LINKED_LIST_CHECKED
-      "|node is not the last node of its list"
-#endif
+      "position but 0|node is not the last node of its list"
       ") \\(node (" +
       nodes + "), position -?[0-9]+\\)";
   return pattern.replace(pattern.find("RULE"), 4, rules);
@@ -320,6 +317,96 @@ TEST(Corruption, EachCellStopsOrAnswersAsTheWholeListWould) {
   }
   for (const auto& [outcome, count] : counts)
     printf("%s: %d\n", outcome_name(outcome), count);
+}
+
+#ifdef LINKED_LIST_CHECKED
+constexpr bool checked = true;
+#else
+constexpr bool checked = false;
+#endif
+
+/* Every position from the fourth node on, the head's included, moved up by
+ * five: each step of a walk agrees with the next, and only the head's
+ * number is wrong. */
+void numbered_from_five(Fixture& f) {
+  for (list_node* at = f.n[0]; at != nullptr; at = at->next_node)
+    at->position += 5;
+}
+
+int32_t is_data(const char* item, void* data) { return item == data; }
+
+/* The checks no cell of the table above reaches, each broken by the one
+ * field it looks at, with the whole line expected: the call, the rule and
+ * the node. Where the checked build's own walk or precondition meets the
+ * broken field first, it names what that meets. */
+struct Trip {
+  const char* call;
+  void (*corrupt)(Fixture&);
+  void (*run)(Fixture&);
+  const char* rule;
+  int at; /* n[at], or o[at - 10] */
+};
+
+const char* const broken = "a node's neighbour does not link back to it";
+const char* const not_a_head =
+    "a node without a predecessor holds a position but 0";
+
+const Trip trips[] = {
+    {"list_seek", numbered_from_five, [](Fixture& f) { list_seek(f.n[8], 0); },
+     not_a_head, 0},
+    {"list_reverse", numbered_from_five,
+     [](Fixture& f) { list_reverse(f.n[8]); }, not_a_head, 0},
+    /* The other list's first node, which the splice checks against the
+     * other list's head. */
+    {"list_splice", [](Fixture& f) { f.o[1]->prev_node = f.n[3]; },
+     [](Fixture& f) { list_splice(f.n[8], f.o[0]); }, broken, 11},
+    {"list_splice", [](Fixture& f) { f.o[1]->prev_node = nullptr; },
+     [](Fixture& f) { list_splice(f.n[8], f.o[0]); }, broken, 11},
+    /* A picked node's successor, whose back link the removal rewrites. */
+    {"list_remove_if", [](Fixture& f) { f.n[4]->prev_node = f.n[2]; },
+     [](Fixture& f) { list_remove_if(f.n[0], is_data, f.n[3]->item); }, broken,
+     3},
+    /* Either end of a run moved, or removed, that lost its back link. */
+    {"list_move_range", [](Fixture& f) { f.n[3]->prev_node = nullptr; },
+     [](Fixture& f) { list_move_range(f.n[8], f.n[3], f.n[5]); },
+     checked ? "the head cannot be moved" : broken, 3},
+    {"list_move_range", [](Fixture& f) { f.n[5]->prev_node = nullptr; },
+     [](Fixture& f) { list_move_range(f.n[8], f.n[3], f.n[5]); }, broken,
+     checked ? 4 : 5},
+    {"list_move_range", [](Fixture& f) { f.n[5]->prev_node = f.n[2]; },
+     [](Fixture& f) { list_move_range(f.n[8], f.n[3], f.n[5]); }, broken,
+     checked ? 4 : 5},
+    {"list_move_range", [](Fixture& f) { f.n[6]->prev_node = f.n[2]; },
+     [](Fixture& f) { list_move_range(f.n[8], f.n[3], f.n[5]); }, broken, 5},
+    {"list_remove_range", [](Fixture& f) { f.n[5]->prev_node = nullptr; },
+     [](Fixture& f) { list_remove_range(f.n[3], f.n[5]); }, broken,
+     checked ? 4 : 5},
+    {"list_remove_range", [](Fixture& f) { f.n[5]->prev_node = f.n[2]; },
+     [](Fixture& f) { list_remove_range(f.n[3], f.n[5]); }, broken,
+     checked ? 4 : 5},
+};
+
+TEST(Corruption, EachCheckStopsAtTheFieldItLooksAt) {
+  for (const Trip& trip : trips) {
+    Fixture f;
+    const list_node* at = trip.at < 10 ? f.n[trip.at] : f.o[trip.at - 10];
+    SCOPED_TRACE(testing::Message() << trip.call << " at " << f.name(at));
+    /* Broken here, so that the line expected has the number the broken
+     * list holds, and the child inherits it. */
+    trip.corrupt(f);
+    const Result result = in_child([&] {
+      trip.run(f);
+      return 0;
+    });
+    EXPECT_EQ(result.outcome, Outcome::stopped) << result.error;
+    EXPECT_TRUE(std::regex_match(
+        result.error, std::regex(violation_line(trip.call, trip.rule, at))))
+        << result.error;
+    for (int i = 0; i <= 8; ++i) { /* no walk along the broken links */
+      lnkl_node_free(f.n[i]);
+      lnkl_node_free(f.o[i]);
+    }
+  }
 }
 
 /* Where the call came from: the return address in the caller, as an offset

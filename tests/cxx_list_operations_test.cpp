@@ -62,11 +62,12 @@ TEST_F(CxxList, AListSplicedIntoItselfStaysAsItWas) {
       SCOPED_TRACE(testing::Message()
                    << "before " << to << (temporary ? ", moved" : ""));
       list l = filled();
+      list& same = l; /* as the list comes to a caller that splices */
       auto where = std::next(l.cbegin(), static_cast<long>(to));
       if (temporary)
-        l.splice(where, std::move(l));
+        l.splice(where, std::move(same));
       else
-        l.splice(where, l);
+        l.splice(where, same);
       EXPECT_TRUE(list_holds(l.head(), texts));
       EXPECT_EQ(l.size(), 5u);
       EXPECT_EQ(std::distance(l.begin(), l.end()), 5);

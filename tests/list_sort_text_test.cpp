@@ -95,8 +95,8 @@ TEST_P(ListSortText, OrdersBytesAsStrcmpDoes) {
   expect_sorted(items);
 }
 
-/* Long shared prefixes: runs go eight bytes deeper again and again, past
- * the depth where the whole texts are compared instead. */
+/* Long prefixes shared by every text of a run, which the sort jumps past
+ * at once. */
 TEST_P(ListSortText, SortsTextsSharingLongPrefixes) {
   for (size_t prefix : {size_t{7}, size_t{8}, size_t{9}, size_t{255},
                         size_t{256}, size_t{257}, size_t{300}}) {
@@ -112,6 +112,28 @@ TEST_P(ListSortText, SortsTextsSharingLongPrefixes) {
     }
     expect_sorted(items);
   }
+}
+
+/* A staircase: texts of k blocks of eight 'a's and then a 'b', for each k
+ * up to 40, so that a run of equal keys parts from one text of the next
+ * step and no prefix shared by the whole run can be jumped past. The runs
+ * go eight bytes deeper at each step, past the depth where whole texts
+ * are compared instead, with enough texts at the top for a radix pass at
+ * every step below it. */
+TEST_P(ListSortText, SortsAStaircaseOfPrefixesPastTheDeepestKey) {
+  std::mt19937 random(40);
+  std::vector<char*> items;
+  for (int k = 40; k >= 0; --k) {
+    for (int copies = k > 32 ? 12 : 2; copies > 0; --copies) {
+      std::string t(8 * static_cast<size_t>(k), 'a');
+      t += 'b';
+      for (int c = static_cast<int>(random() % 4); c > 0; --c)
+        t += static_cast<char>('a' + random() % 3);
+      items.push_back(text(t.c_str()));
+    }
+  }
+  std::shuffle(items.begin(), items.end(), random);
+  expect_sorted(items);
 }
 
 /* Sizes either side of every threshold: the insertion runs (8), the radix
@@ -242,15 +264,22 @@ TEST(ListSortTextWithLast, TheNumbersOnlyTellHowMuchRoomToTake) {
   std::vector<char*> items;
   for (int i = 0; i < 700; ++i)
     items.push_back(text(std::to_string((i * 7919) % 1000).c_str()));
-  for (int32_t said : {2, 3, 5000}) {
-    SCOPED_TRACE(testing::Message() << "the last node says " << said);
-    list_node* head = list_of(items);
-    list_node* last = list_last(head);
-    last->position = said;
-    EXPECT_EQ(list_sort_text_with_last(head, &last), head);
-    EXPECT_EQ(last, list_last(head));
-    EXPECT_TRUE(list_holds(head, stably(items)));
-    list_destroy(head);
+  /* Refused the room it grows to, the sort takes the in-place merges. */
+  for (long refused : {0L, 2L}) {
+    for (int32_t said : {1, 2, 3, 5000}) {
+      SCOPED_TRACE(testing::Message() << "the last node says " << said
+                                      << ", request " << refused << " refused");
+      list_node* head = list_of(items);
+      list_node* last = list_last(head);
+      last->position = said;
+      alloc_fault_fail_buffer_at(refused);
+      EXPECT_EQ(list_sort_text_with_last(head, &last), head);
+      alloc_fault_fail_buffer_at(0);
+      EXPECT_EQ(last, list_last(head));
+      EXPECT_TRUE(list_holds(head, stably(items)));
+      EXPECT_EQ(alloc_fault_buffers_live(), 0);
+      list_destroy(head);
+    }
   }
 }
 #endif

@@ -64,9 +64,11 @@
  * unlinks one, it checks that the node's neighbours link back to it; at
  * each step of every walk, forward or back, that the neighbour links back
  * and holds the next position, or the one before, and at the end of a
- * walk back that the node without a predecessor holds position 0. So no
- * walk can loop on a chain that comes back on itself, or stray into
- * another list, a freed node or a data node that lost its back link. One
+ * walk back that the node without a predecessor holds position 0; and
+ * `list_append` stops at a node that has a successor, which the append
+ * would cut off, whether the list is broken there or the node is not its
+ * last. So no walk can loop on a chain that comes back on itself, or stray
+ * into another list, a freed node or a data node that lost its back link. One
  * fault escapes every check that looks at one node and its neighbours: a
  * next_node set to NULL ends the list where it stands, and the list then
  * looks whole, only shorter, to every walk from the head. On a failed
@@ -85,14 +87,13 @@
  * Built with -DLINKED_LIST_CHECKED=ON (for development and tests, never
  * needed in production), the library makes every check of the hardened
  * build, and also tests each precondition it can test cheaply (NULL nodes,
- * comparisons and predicates, `list_append` handed a node with a
- * successor, `list_item` handed the head, two nodes that must be of two
- * lists, the head handed to a move, a run whose last node does not follow
- * its first or that holds the node it is to follow); a violation is
- * reported in the same line, "linked_list: <call>: <rule> (node <address>,
- * position <n>) from <module>+0x<offset>" (the part in brackets left out
- * when the node is NULL), and aborts. The plain build checks nothing and
- * costs nothing for it.
+ * comparisons and predicates, `list_item` handed the head, two nodes that
+ * must be of two lists, the head handed to a move, a run whose last node
+ * does not follow its first or that holds the node it is to follow); a
+ * violation is reported in the same line, "linked_list: <call>: <rule>
+ * (node <address>, position <n>) from <module>+0x<offset>" (the part in
+ * brackets left out when the node is NULL), and aborts. The plain build
+ * checks nothing and costs nothing for it.
  *
  * @par Costs
  * Costs use n for the number of data nodes.
@@ -385,7 +386,8 @@ LINKED_LIST_API list_node* LINKED_LIST_CALL list_seek(const list_node* node,
  * plus one.
  *
  * Nothing after last is looked at or renumbered: a node that has a
- * successor would lose it (a checked build stops instead).
+ * successor would lose it (the checked and hardened builds stop
+ * instead).
  * @param last The last node of its list (the head of an empty list).
  * @param item The caller's text, stored by pointer.
  * @return The new node, or NULL when malloc fails.
