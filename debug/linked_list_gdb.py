@@ -77,7 +77,11 @@ class _ListPrinter:
             return
         w = self.walked()
         for position, text, _ in w.entries:
-            yield "[%d]" % position, gdb.Value(text)
+            if text is None:  # a NULL item, shown as the null pointer it is
+                yield "[%d]" % position, gdb.Value(0).cast(
+                    gdb.lookup_type("char").pointer())
+            else:
+                yield "[%d]" % position, gdb.Value(text)
         if w.broken is not None:
             yield "[!]", w.broken
 

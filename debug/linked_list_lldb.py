@@ -162,8 +162,14 @@ class _Children:
             return None
         name, text = children[index]
         target = self.valobj.GetTarget()
-        data = lldb.SBData.CreateDataFromCString(
-            target.GetByteOrder(), target.GetAddressByteSize(), text + "\0")
+        order, size = target.GetByteOrder(), target.GetAddressByteSize()
+        if text is None:  # a NULL item, shown as the null pointer it is
+            make = lldb.SBData.CreateDataFromUInt64Array if size == 8 else \
+                lldb.SBData.CreateDataFromUInt32Array
+            return self.valobj.CreateValueFromData(
+                name, make(order, size, [0]),
+                target.FindFirstType("char").GetPointerType())
+        data = lldb.SBData.CreateDataFromCString(order, size, text + "\0")
         kind = target.FindFirstType("char").GetArrayType(data.GetByteSize())
         return self.valobj.CreateValueFromData(name, data, kind)
 

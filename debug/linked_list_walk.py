@@ -80,8 +80,9 @@ def head_of(read, address):
 class Walk:
     """The data nodes of the list whose head is at head, in chain order, as
     far as limit (None: no limit) or the first broken rule: entries is a list
-    of (position, text, address), broken the marker that stopped the walk or
-    None, and complete whether the chain's end was reached."""
+    of (position, text, address), text None for a NULL item (which the
+    library stores like any other), broken the marker that stopped the walk
+    or None, and complete whether the chain's end was reached."""
 
     def __init__(self, read, text, head, limit):
         self.entries = []
@@ -121,12 +122,8 @@ class Walk:
                 self.broken = marker(
                     "position %d where %d was due" % (position, due), address)
                 return
-            if item == 0:
-                self.broken = marker("a data node holds no item", address,
-                                     position)
-                return
             try:
-                shown = text(item)
+                shown = None if item == 0 else text(item)
             except Unreadable:
                 self.broken = marker("the item cannot be read", address,
                                      position)

@@ -55,7 +55,7 @@ int main() {
   back_link_last->prev_node = back_link; /* skips the middle */
   list_node* renumbered = three();
   renumbered->next_node->next_node->position = 7;
-  list_node* no_item = three();
+  list_node* no_item = three(); /* not broken: the library takes NULL */
   no_item->next_node->next_node->item = nullptr;
   list_node* unreadable = three();
   list_node* unreadable_last = list_last(unreadable);
