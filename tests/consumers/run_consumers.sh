@@ -6,9 +6,11 @@
 # under DESTDIR instead and read as installed there: its package files name
 # /usr itself, and pkg-config finds them through its sysroot. The consumers:
 # C++, C++20 (the C++ interface) and C through find_package, C through
-# pkg-config, C through find_package against the build tree itself, and C
-# with the project added by add_subdirectory, which must build the library alone and install
-# nothing of it unless asked. No consumer can include a private header.
+# pkg-config, C through Meson (dependency() by pkg-config and by CMake), C
+# through find_package against the build tree itself, and C with the
+# project added by add_subdirectory, which must build the library alone and
+# install nothing of it unless asked. No consumer can include a private
+# header.
 #   run_consumers.sh <build dir> <source dir> <work dir>
 # CC, CXX, CFLAGS, CXXFLAGS and LDFLAGS pass on to the consumers.
 set -euo pipefail
@@ -63,6 +65,14 @@ ${CC:-cc} -std=c11 -Wall -Wextra -pedantic -Werror ${CFLAGS:-} \
   $(pkg-config --cflags linked_list) "$here/consumer.c" -o "$work/pc_consumer" \
   ${LDFLAGS:-} $(pkg-config --libs linked_list)
 "$work/pc_consumer"
+
+# shellcheck source=tests/packages/consumers.sh
+source "$here/../packages/consumers.sh"
+echo "C through Meson's dependency(), by pkg-config and by CMake"
+meson_consumer "$work/meson-pc" pkg-config
+"$work/meson-pc/consumer"
+CMAKE_PREFIX_PATH=$prefix meson_consumer "$work/meson-cmake" cmake
+"$work/meson-cmake/consumer"
 
 echo "The examples, as their own project, through find_package"
 configure examples "$source/examples" -DCMAKE_PREFIX_PATH="$prefix"

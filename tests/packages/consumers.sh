@@ -31,6 +31,18 @@ pkg_config_consumer() {
     -o "$program" $flags
 }
 
+# The Meson consumer (tests/consumers/meson.build) set up in <build dir>
+# with dependency() finding the library by <method>, pkg-config or cmake,
+# and built; the caller says where the library is, through
+# PKG_CONFIG_PATH or CMAKE_PREFIX_PATH, and runs <build dir>/consumer.
+#   meson_consumer <build dir> <method> [meson arguments...]
+meson_consumer() {
+  local build=$1 method=$2
+  shift 2
+  meson setup "$build" "$consumer" -Dmethod="$method" "$@" >/dev/null
+  meson compile -C "$build" >/dev/null
+}
+
 # The demo, run by the command given with an empty line for its input,
 # prints its transcript exactly (Windows' line ends aside).
 #   demo_prints_transcript <command...>
