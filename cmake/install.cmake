@@ -78,7 +78,7 @@ install(FILES ${PROJECT_BINARY_DIR}/linked_list.pc
 
 # One folder with the licence, README and the benchmark report README
 # shows. Distributions' packages place these their own way (debian/, the
-# RPM build recipe) and leave this folder out.
+# RPM spec file) and leave this folder out.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/README.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
 install(FILES ${PROJECT_SOURCE_DIR}/bench/RESULTS.md

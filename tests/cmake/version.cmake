@@ -3,14 +3,14 @@
 # Every place that states the version agrees with the header, where it is
 # set: the CMake project, both package descriptions, the shared library's
 # file name (an ELF library is named after the whole version), the newest
-# version in the changelog, the RPM recipe's, and that of the newest entry
+# version in the changelog, the RPM spec file's, and that of the newest entry
 # of debian/changelog (a native package's, the version itself). The notice's text is the
 # product's own and names no version of this build; the notice's tests pin
 # it.
 #   cmake -DHEADER=<linked_list.h> -DPROJECT_VERSION=<x.y.z> -DPC=<.pc>
 #         -DCONFIG_VERSION=<ConfigVersion.cmake> -DLIBRARY_NAME=<file name>
 #         -DSHARED=<bool> -DCHANGELOG=<CHANGELOG.md>
-#         -DRPM_RECIPE=<linked_list.recipe> -DDEBIAN_CHANGELOG=<changelog>
+#         -DRPM_SPEC=<linked_list.spec> -DDEBIAN_CHANGELOG=<changelog>
 #         -P version.cmake
 cmake_minimum_required(VERSION 3.25)
 
@@ -50,15 +50,15 @@ list(GET released 0 newest)
 string(REGEX REPLACE "^## \\[([0-9.]+)\\].*" "\\1" newest "${newest}")
 agree("CHANGELOG.md's newest version" "${newest}")
 
-# The RPM recipe's version, and the version its newest changelog entry ends
+# The RPM spec file's version, and the version its newest changelog entry ends
 # with (-<release> after it).
-file(STRINGS "${RPM_RECIPE}" recipe_version REGEX "^Version:")
-string(REGEX REPLACE "^Version: *" "" recipe_version "${recipe_version}")
-agree("rpm/linked_list.recipe's Version" "${recipe_version}")
-file(STRINGS "${RPM_RECIPE}" recipe_entries REGEX "^\\* ")
-list(GET recipe_entries 0 recipe_entry)
-string(REGEX REPLACE "^.* - ([0-9.]+)-[0-9]+$" "\\1" recipe_entry "${recipe_entry}")
-agree("rpm/linked_list.recipe's newest changelog entry" "${recipe_entry}")
+file(STRINGS "${RPM_SPEC}" spec_version REGEX "^Version:")
+string(REGEX REPLACE "^Version: *" "" spec_version "${spec_version}")
+agree("rpm/linked_list.spec's Version" "${spec_version}")
+file(STRINGS "${RPM_SPEC}" spec_entries REGEX "^\\* ")
+list(GET spec_entries 0 spec_entry)
+string(REGEX REPLACE "^.* - ([0-9.]+)-[0-9]+$" "\\1" spec_entry "${spec_entry}")
+agree("rpm/linked_list.spec's newest changelog entry" "${spec_entry}")
 
 file(STRINGS "${DEBIAN_CHANGELOG}" debian_entries REGEX "^[a-z0-9][-+.a-z0-9]* \\(")
 list(GET debian_entries 0 debian_entry)

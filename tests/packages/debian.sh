@@ -7,18 +7,13 @@
 #       HEAD unpacked (git archive) into <work dir>/linked-list-<version>,
 #       and dpkg-buildpackage -b -us -uc there: debhelper builds, runs the
 #       tests (unless DEB_BUILD_OPTIONS has nocheck), and leaves the
-#       packages, their -dbgsym packages and the .changes in <work dir>
+#       packages, their -dbgsym packages and the .changes in <work dir>,
+#       with SHA256SUMS and the release's SPDX document beside them
 #   debian.sh check <work dir>
 #       lintian finds no tag, pedantic ones included, but those overridden
-#       with their reason;
-#       each package holds what it should; then, as root, the three packages
-#       are installed, C programs built against the system's copy with
-#       pkg-config (which adds no system folder), with find_package (which
-#       gives the shared library) and statically with
-#       linked_list::linked_list_static run, list_demo runs from the PATH,
-#       the manual pages are there, compressed, with their links, and the
-#       packages are purged, leaving nothing behind (without root, the
-#       check stops before installing, with status 77)
+#       with their reason, and each package holds what it should. Installed
+#       and used, the packages are debian/tests' autopkgtest, which the
+#       packages leg runs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 step=$1 work=$(realpath -m "$2")
@@ -34,6 +29,7 @@ build() {
   git archive --prefix="linked-list-$version/" HEAD | tar -x -C "$work"
   export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)}
   (cd "$work/linked-list-$version" && dpkg-buildpackage -b -us -uc "$@")
+  python3 cmake/release_manifest.py "$work" . "$version" debian-"$arch"
   ls "$work"/*.deb
 }
 
@@ -81,57 +77,6 @@ check() {
       { echo "no $path package"; exit 1; }
   done
   echo "file lists: as expected"
-
-  if [ "$(id -u)" != 0 ]; then
-    echo "not root: the packages are not installed"
-    exit 77
-  fi
-  local names=(liblinked-list1 liblinked-list-dev linked-list-demo) name files=()
-  for name in "${names[@]}"; do files+=("$work/${name}_${version}_$arch.deb"); done
-  dpkg -i "${files[@]}" >/dev/null
-  dpkg-query -L "${names[@]}" | sort -u >"$work/files"
-  local run=$work/use
-  rm -rf "$run" && mkdir -p "$run"
-
-  [ -z "$(pkg-config --cflags linked_list)" ] ||
-    { echo "pkg-config adds flags: $(pkg-config --cflags linked_list)"; exit 1; }
-  pkg_config_consumer cc "$run/pc-consumer"
-  "$run/pc-consumer"
-
-  cmake_consumer "$consumer/c" "$run/cmake"
-  "$run/cmake/consumer"
-  ldd "$run/cmake/consumer" | grep -q 'liblinked_list\.so\.1 ' ||
-    { echo "the find_package consumer does not use liblinked_list.so.1"; exit 1; }
-  cmake_consumer "$consumer/static" "$run/static"
-  "$run/static/consumer"
-  if ldd "$run/static/consumer" | grep -q liblinked_list; then
-    echo "the static consumer loads the shared library"
-    exit 1
-  fi
-
-  demo_prints_transcript list_demo
-
-  local man3=/usr/share/man/man3
-  [ "$(readlink "$man3/list_sort_with_data.3.gz")" = list_sort.3.gz ] ||
-    { echo "no link from list_sort_with_data(3) to list_sort(3)"; exit 1; }
-  gzip -t "$man3/linked_list.3.gz" /usr/share/man/man1/list_demo.1.gz
-
-  dpkg --purge "${names[@]}" >/dev/null
-  local left=0
-  for name in "${names[@]}"; do
-    if dpkg-query -W -f='${Status}' "$name" 2>/dev/null | grep -q installed; then
-      echo "still installed after dpkg --purge: $name"
-      left=1
-    fi
-  done
-  while IFS= read -r path; do
-    if [ -f "$path" ] || [ -L "$path" ]; then
-      echo "left behind: $path"
-      left=1
-    fi
-  done <"$work/files"
-  [ "$left" = 0 ] || exit 1
-  echo "${names[*]}: installed, used from the system, purged without a trace"
 }
 
 "$step" "$@"

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: MIT
 #
 # Packaging is reproducible: each named package preset (or debian or rpm,
-# for the packages of debian/ or of the RPM build recipe) is made twice,
+# for the packages of debian/ or of the RPM spec file) is made twice,
 # from two fresh clones of the commit in two folders, at two different
 # times, under two umasks, time zones and locales, and every package must
-# come out byte for byte the same.
+# come out byte for byte the same, and so must the SHA256SUMS and the SPDX
+# document written beside them.
 #   reproducible.sh <work dir> <preset>...
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -21,6 +22,7 @@ package() { # run, preset (debian or rpm: those packages)
       bash tests/packages/debian.sh build "$build" >/dev/null 2>&1)
     mkdir -p "$build/packages"
     mv "$build"/*.deb "$build/packages/"
+    manifest "$1" "$2"
     return
   fi
   if [ "$2" = rpm ]; then
@@ -28,11 +30,21 @@ package() { # run, preset (debian or rpm: those packages)
       --quiet >/dev/null)
     mkdir -p "$build/packages"
     mv "$build"/RPMS/*/*.rpm "$build/packages/"
+    manifest "$1" "$2"
     return
   fi
   (cd "$clone" && cmake --preset "$2" -B "$build" >/dev/null)
   cmake --build "$build" >/dev/null
   cpack --config "$build/CPackConfig.cmake" -B "$build/packages" >/dev/null
+  manifest "$1" "$2"
+}
+
+manifest() { # run, preset: SHA256SUMS and the SPDX document beside them
+  local version
+  version=$(sed -n 's/^#define LINKED_LIST_VERSION_\(MAJOR\|MINOR\|PATCH\) //p' \
+    "$work/$1/linked_list/list/include/linked_list.h" | paste -sd.)
+  python3 "$work/$1/linked_list/cmake/release_manifest.py" \
+    "$work/$1/$2/packages" "$work/$1/linked_list" "$version" "$2" >/dev/null
 }
 
 # The two runs at once, the second a second later, so that every time the
@@ -59,7 +71,7 @@ wait "$second" || { cat "$work/second.log"; runs_failed=1; }
 
 failed=0
 for preset; do
-  for file in "$work/first/$preset"/packages/*.{deb,rpm,tar.gz,zip}; do
+  for file in "$work/first/$preset"/packages/{*.deb,*.rpm,*.tar.gz,*.zip,SHA256SUMS,*.spdx.json}; do
     [ -e "$file" ] || continue
     again=$work/second/$preset/packages/$(basename "$file")
     if cmp -s "$file" "$again"; then

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 #
-# The RPM packages, made from rpm/linked_list.recipe as a packager would make
+# The RPM packages, made from rpm/linked_list.spec as a packager would make
 # them and used as a user would:
 #   rpm.sh build <work dir> [rpmbuild options]
 #                             the release tarball of HEAD (git archive), and
 #                             rpmbuild -bb, its %check running the tests
 #                             (unless --nocheck); the packages land in
-#                             <work dir>/RPMS
+#                             <work dir>/RPMS/<arch>, with SHA256SUMS and
+#                             the release's SPDX document beside them
 #   rpm.sh check <work dir>   rpmlint finds no error and no warning; each
 #                             package holds exactly its files; C programs
 #                             built against the unpacked packages with
@@ -20,7 +21,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 step=$1 work=$(realpath -m "$2")
 shift 2
-version=$(sed -n 's/^Version: *//p' rpm/linked_list.recipe)
+version=$(sed -n 's/^Version: *//p' rpm/linked_list.spec)
 arch=$(rpm --eval '%{_arch}')
 # shellcheck source=tests/packages/consumers.sh
 source tests/packages/consumers.sh
@@ -34,7 +35,8 @@ build() {
   post=$(rpm --eval '%{__os_install_post}' | sed '/^ *$/d' |
     sed 's|^ *\(/[^ ]*/brp-compress\)|bash \1|' | paste -sd';')
   rpmbuild -bb --nodeps --define "_topdir $work" \
-    --define "__os_install_post $post" "$@" rpm/linked_list.recipe
+    --define "__os_install_post $post" "$@" rpm/linked_list.spec
+  python3 cmake/release_manifest.py "$rpms" . "$version" rpm-"$arch"
   ls "$rpms"
 }
 
