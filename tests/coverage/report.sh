@@ -2,15 +2,14 @@
 # SPDX-License-Identifier: MIT
 #
 # The coverage report of the library's sources and linked_list.hpp, from
-# the coverage and coverage-checked builds after their tests have run: an
-# HTML report in the first build, and the line and branch tables here. Fails
-# below 100% of either, markers aside.
-#   report.sh <coverage build> <coverage-checked build>
+# the coverage builds (plain, checked, hardened) after their tests have
+# run: an HTML report in the first build, and the line and branch tables
+# here. Fails below 100% of either, markers aside.
+#   report.sh <coverage build> <another coverage build>...
 set -euo pipefail
 here=$(dirname "$0")
-plain=$1 checked=$2
-gcovr --config "$here/gcovr.cfg" --json "$plain/coverage-raw.json" \
-  "$plain" "$checked"
+plain=$1
+gcovr --config "$here/gcovr.cfg" --json "$plain/coverage-raw.json" "$@"
 python3 "$here/drop_throw_branches.py" "$plain/coverage-raw.json" \
   "$plain/coverage.json"
 mkdir -p "$plain/coverage"

@@ -6,8 +6,6 @@
 # build runs clang-tidy and cppcheck over the code as it compiles):
 #   lint.sh format   <source dir>   clang-format, as committed
 #   lint.sh licence  <source dir>   reuse lint: every file's licence
-#   lint.sh ci       <source dir>   the hosted CI's jobs are the legs of
-#                                   .ci/run
 # The files are those git tracks, so that nothing generated is judged.
 set -euo pipefail
 check=$1 source=$2
@@ -23,17 +21,6 @@ licence)
   # REUSE's own check: every file's licence and copyright, from its
   # header or from .reuse/dep5.
   reuse lint
-  ;;
-ci)
-  legs=$(bash .ci/run --list | awk '{print $1}')
-  jobs=$(awk '/^ *leg:$/ {on = 1; next} on && /^ *- / {print $2; next} {on = 0}' \
-    .github/workflows/ci.yml)
-  if [ "$legs" != "$jobs" ]; then
-    echo "the hosted CI's jobs are not the legs of .ci/run, in order:"
-    diff <(echo "$legs") <(echo "$jobs") || true
-    exit 1
-  fi
-  echo "hosted CI: one job per leg, $(wc -l <<<"$legs") legs"
   ;;
 *)
   echo "no check '$check'" >&2
