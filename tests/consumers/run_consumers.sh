@@ -34,7 +34,13 @@ export LD_LIBRARY_PATH=$libdir${LD_LIBRARY_PATH:+:$LD_LIBRARY_PATH}
 # Fedora's lib64 is a folder its own CMake searches, and Debian's does not
 # (a Debian system has none): there the package is named where it lies.
 found=()
-case ${libdir##*/} in lib64) found=(-Dlinked_list_DIR="$libdir/cmake/linked_list") ;; esac
+meson_cmake_prefix=$prefix
+case ${libdir##*/} in
+lib64)
+  found=(-Dlinked_list_DIR="$libdir/cmake/linked_list")
+  meson_cmake_prefix=$libdir/cmake/linked_list
+  ;;
+esac
 
 configure() { # name, source, extra args
   local name=$1 src=$2
@@ -71,7 +77,7 @@ source "$here/../packages/consumers.sh"
 echo "C through Meson's dependency(), by pkg-config and by CMake"
 meson_consumer "$work/meson-pc" pkg-config
 "$work/meson-pc/consumer"
-CMAKE_PREFIX_PATH=$prefix meson_consumer "$work/meson-cmake" cmake
+CMAKE_PREFIX_PATH=$meson_cmake_prefix meson_consumer "$work/meson-cmake" cmake
 "$work/meson-cmake/consumer"
 
 echo "The examples, as their own project, through find_package"

@@ -7,8 +7,9 @@
 # library's folder and given no source command, must print what gdb.txt
 # says (run_debugger.py gdb-auto-load).
 #   installed.sh <build dir> <source dir> <work dir> <c++ compiler> <python>
+#                <the build's compiler and linker flags>
 set -euo pipefail
-build=$1 source=$2 work=$3 cxx=$4 python=$5
+build=$1 source=$2 work=$3 cxx=$4 python=$5 flags=${6:-}
 here=$source/tests/debuggers
 rm -rf "$work" && mkdir -p "$work"
 
@@ -22,7 +23,8 @@ status=0
 for root in "$work/moved" "$work/unpacked"; do
   lib=$(dirname "$(find "$root" -name 'liblinked_list.so.*-gdb.py')")
   echo "== ${root##*/}: the auto-load script beside ${lib#"$root"/}"
-  "$cxx" -std=c++17 -g -O0 "$here/debuggee.cpp" -I"$root/include" \
+  # shellcheck disable=SC2086 # the flags are words
+  "$cxx" $flags -std=c++17 -g -O0 "$here/debuggee.cpp" -I"$root/include" \
     -L"$lib" -llinked_list -Wl,-rpath,"$lib" -o "$root/debuggee"
   "$python" "$here/run_debugger.py" gdb-auto-load "$root/debuggee" \
     "$here/gdb.commands" "$here/gdb.txt" "$root/share/linked_list/debug" ||

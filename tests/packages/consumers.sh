@@ -39,7 +39,10 @@ pkg_config_consumer() {
 meson_consumer() {
   local build=$1 method=$2
   shift 2
-  meson setup "$build" "$consumer" -Dmethod="$method" "$@" >/dev/null
+  meson setup "$build" "$consumer" -Dmethod="$method" "$@" >/dev/null || {
+    tail -n 20 "$build/meson-logs/meson-log.txt"
+    return 1
+  }
   meson compile -C "$build" >/dev/null
 }
 

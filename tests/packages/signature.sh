@@ -20,7 +20,12 @@ cp "$folder/SHA256SUMS" "$work/SHA256SUMS"
 minisign -S -s "$work/throwaway.key" -m "$work/SHA256SUMS" >/dev/null
 minisign -V -q -p "$work/throwaway.pub" -m "$work/SHA256SUMS"
 echo "signed SHA256SUMS: verified"
-printf '0' | dd of="$work/SHA256SUMS" bs=1 seek=0 conv=notrunc status=none
+# The first byte, a digit of a checksum, made another digit.
+first=$(head -c 1 "$work/SHA256SUMS")
+changed=0
+[ "$first" != 0 ] || changed=1
+printf '%s' "$changed" | dd of="$work/SHA256SUMS" bs=1 seek=0 conv=notrunc \
+  status=none
 if minisign -V -q -p "$work/throwaway.pub" -m "$work/SHA256SUMS" 2>/dev/null; then
   echo "a changed byte still verified"
   exit 1
