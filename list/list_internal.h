@@ -294,11 +294,17 @@ static inline list_node* lnkl_seek(const list_node* node, int32_t position,
  * change that broke them. O(nodes from start to stop). */
 static inline list_node* lnkl_renumber(list_node* start, int32_t position,
                                        const list_node* stop, lnkl_call call) {
+  /* Each link is checked from the node it leads to, whose line the walk
+   * reads anyway, so that it never reaches ahead of itself; the node a
+   * check names holds its new number already. The link out of stop is not
+   * looked at: every caller has just made it. */
   list_node* last = start;
-  for (list_node* node = start; node != nullptr;
-       node = node != stop ? node->next_node : nullptr) {
-    LNKL_ENSURE_NEXT_LINKED(node, call);
-    node->position = position++;
+  start->position = position;
+  for (list_node* node = start->next_node; node != nullptr;
+       node = node->next_node) {
+    if (last == stop) break;
+    LNKL_ENSURE(node->prev_node == last, last, call, LNKL_BROKEN_LINK);
+    node->position = ++position;
     last = node;
   }
   return last;

@@ -80,6 +80,9 @@ struct Case {
   const char* rule;
   const list_node* at; /* the node the message names, or NULL */
   std::function<void()> call;
+  /* How far a renumbering walk has moved at's number when its check meets
+   * the broken link out of at. */
+  int32_t renumbered = 0;
 };
 
 /* A check that misses its rule may send the call into a loop along a
@@ -89,7 +92,7 @@ void expect_violations(const std::vector<Case>& cases) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.operation << ": " << c.rule);
     EXPECT_EXIT((alarm(5), c.call()), testing::KilledBySignal(SIGABRT),
-                violation_line(c.operation, c.rule, c.at));
+                violation_line(c.operation, c.rule, c.at, c.renumbered));
   }
 }
 
@@ -278,9 +281,10 @@ TEST_F(Checked, EachBrokenLinkStops) {
         {"list_seek", broken, b, [&] { back(), list_seek(head, 3); }},
         {"list_insert_at", broken, b,
          [&] { back(), list_insert_at(head, item, 3); }},
-        /* Found by the renumbering after the new node is linked in. */
+        /* Found by the renumbering after the new node is linked in, which
+         * has given B its new number by then. */
         {"list_insert_before", broken, b,
-         [&] { back(), list_insert_before(a, item); }},
+         [&] { back(), list_insert_before(a, item); }, 1},
         {"list_remove", broken, b, [&] { back(), list_remove(b); }},
         {"list_destroy", broken, b, [&] { back(), list_destroy(head); }},
 

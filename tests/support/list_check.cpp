@@ -109,12 +109,12 @@ std::string escaped(const std::string& text) {
 } // namespace
 
 std::string violation_line(const char* call, const char* rule,
-                           const list_node* at) {
+                           const list_node* at, int32_t renumbered) {
   std::string text = std::string("linked_list: ") + call + ": " + rule;
   if (at != nullptr) {
     char where[64];
     snprintf(where, sizeof where, " (node %p, position %d)",
-             static_cast<const void*>(at), at->position);
+             static_cast<const void*>(at), at->position + renumbered);
     text += where;
   }
   std::string from;

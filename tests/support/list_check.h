@@ -101,9 +101,10 @@ protected:
 
 /* The whole line a check of those builds writes before it aborts, as a
  * pattern that matches it alone: the call, the rule, the node (when not
- * NULL) with its position now, and the module the call came from, this
- * program, with any offset into it. */
+ * NULL) with its position now, moved by renumbered where the call gives the
+ * node a new number before its check meets it, and the module the call
+ * came from, this program, with any offset into it. */
 std::string violation_line(const char* call, const char* rule,
-                           const list_node* at);
+                           const list_node* at, int32_t renumbered = 0);
 
 #endif /* LIST_CHECK_H */
