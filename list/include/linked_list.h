@@ -74,7 +74,9 @@
  * looks whole, only shorter, to every walk from the head. On a failed
  * check the library writes one line to standard error, "linked_list:
  * <call>: <rule> (node <address>, position <n>)", naming the call the
- * caller made and the node where the walk or the change stood, followed
+ * caller made and the node where the walk or the change stood, with the
+ * number it holds then (a renumbering walk gives each node its new number
+ * as it reaches it), followed
  * where the platform can tell (dladdr) by " from <module>+0x<offset>", the
  * call's return address in the caller's module, which addr2line turns into
  * a file and line; then it aborts, as glibc does on a corrupted heap. The
