@@ -13,7 +13,7 @@
  * the sort read their next eight bytes and sort the run by those. A run
  * too short for a radix pass is sorted by insertion, comparing whole texts;
  * one more than max_depth keys deep, by the array merge sort. Input already
- * in order, or in strictly falling order, is recognised first. One more
+ * in order, or falling (equal texts allowed), is recognised first. One more
  * pass relinks and numbers the nodes in the buffer's order.
  *
  * No byte after a text's end is read. The links are not touched until the
@@ -269,21 +269,34 @@ list_node* sort_text(list_node* node, list_node** last, lnkl_call call) {
   if (capacity < 2 * n && (buffer = grow(buffer, 2 * n)) == nullptr)
     return fall_back(head, last, call);
 
-  /* Input already in order, or in strictly falling order, costs n - 1
-   * comparisons and no sort. */
+  /* Input already in order, or in falling order, costs n - 1 comparisons
+   * and no sort. Falling input is reversed whole, and then each run of
+   * equal texts in it, which the reversal turned round, is turned back,
+   * so that the sort stays stable: in a long reversed list a few texts
+   * are equal more often than not. */
   const by_text order{0};
   size_t ordered = 1;
   while (ordered < n && order(buffer[ordered - 1], buffer[ordered]) <= 0)
     ++ordered;
   if (ordered < n) {
     size_t falling = ordered == 1 ? 2 : 0;
-    while (falling != 0 && falling < n &&
-           order(buffer[falling - 1], buffer[falling]) > 0)
-      ++falling;
-    if (falling == n)
+    bool ties = false;
+    for (; falling != 0 && falling < n; ++falling) {
+      const int32_t step = order(buffer[falling - 1], buffer[falling]);
+      if (step < 0) break;
+      ties = ties || step == 0;
+    }
+    if (falling == n) {
       reverse_entries(buffer, buffer + n);
-    else
+      for (size_t run = 0; ties && run < n;) {
+        size_t end = run + 1;
+        while (end < n && order(buffer[end - 1], buffer[end]) == 0) ++end;
+        reverse_entries(buffer + run, buffer + end);
+        run = end;
+      }
+    } else {
       sort_texts(buffer, n);
+    }
   }
   list_node* back = relink(head, buffer, n);
   if (last != nullptr) *last = back;

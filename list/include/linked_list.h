@@ -601,8 +601,9 @@ list_sort_buffered_with_last(list_node* node, list_compare_data_fn compare,
  * malloc, the buffer is radix sorted by those bytes, and only texts that
  * share them are read eight bytes further, and so on; one pass relinks the
  * nodes in the buffer's order, and the buffer is freed before the call
- * returns. Input already sorted, or in strictly falling order, is
- * recognised first. No byte of a text after its terminating zero is read.
+ * returns. Input already sorted, or in falling order (equal texts
+ * allowed), is recognised first. No byte of a text after its terminating
+ * zero is read.
  * @param node Any node of the list; every data node's item a text, not
  * NULL.
  * @return The head, even when handed a data node.
