@@ -58,8 +58,8 @@
  * the predicate.
  *
  * @par The hardened build
- * Built with -DLINKED_LIST_HARDENED=ON (for production, at a cost the
- * benchmarks put within 2%), the library stops at a broken list rather
+ * Built with -DLINKED_LIST_HARDENED=ON (for production, at a cost of a
+ * few per cent in the benchmarks), the library stops at a broken list rather
  * than loop, corrupt memory or answer wrong. Before it links at a node or
  * unlinks one, it checks that the node's neighbours link back to it; at
  * each step of every walk, forward or back, that the neighbour links back
