@@ -35,8 +35,8 @@ int32_t compare_text(const char* left, const char* right) {
   return strcmp(left, right);
 }
 
-std::vector<char*> texts(size_t n, uint32_t seed) {
-  std::mt19937 random(seed);
+std::vector<char*> texts(size_t n, uint32_t start) {
+  std::mt19937 random(start);
   std::uniform_int_distribution<int> letter('a', 'z');
   std::vector<char*> made;
   for (size_t i = 0; i < n; ++i) {
